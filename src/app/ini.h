@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/alias_pages.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/pages.h"
 #include "app/raw_ini_pages.h"
 #include "documents/installation.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace brevane {
 

@@ -3,7 +3,7 @@
 // runs their steps in the one fixed order of `loadOrder`, for the full load and for the collect.
 #include <vector>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "bindings/bind_keys_page.h"
 #include "settings/audio_options.h"
 #include "settings/comm_numbers.h"

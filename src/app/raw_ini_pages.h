@@ -2,7 +2,7 @@
 // The two raw-text pages of the main window ("User.INI" and "UT2004.INI"): index 0 shows User.ini,
 // index 1 UT2004.ini. Each page searches its text, jumps to a listed section header and saves its
 // text under any name. They stand beside the documents: nothing typed here reaches a save.
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"

@@ -1,6 +1,6 @@
 #include "bindings/bind_keys_page.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "bindings/bind_catalogue.h"
 #include "bindings/binding_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "bindings/key_names.h"
 #include "toolkit/form.h"
 

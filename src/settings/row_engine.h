@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "settings/settings_step.h"
 
 namespace tk {

@@ -1,6 +1,6 @@
 #include "settings/shared_controls.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace brevane {
 

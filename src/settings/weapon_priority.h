@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "settings/settings_step.h"
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"

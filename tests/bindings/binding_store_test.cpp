@@ -2,7 +2,7 @@
 // over the boxes.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "bindings/binding_store.h"
 #include "support/test_support.h"
 #include "toolkit/picture_box.h"
