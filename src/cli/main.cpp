@@ -1,16 +1,16 @@
 // brevane-cli: the command line on the editor's core (no window, no Qt).
-#include <filesystem>
 #include <iostream>
 
 #include "app/memory_policy.h"
 #include "cli/commands.h"
+#include "documents/data_folder.h"
+#include "platform/process.h"
 
 int main(int argc, char** argv) {
     brevane::keepFreedMemoryForReuse();
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The program's folder holds Default/ and Images/, as beside the editor.
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::string programFolder = ec ? std::string("./") : self.parent_path().string() + "/";
-    return brevane::cli::runCli(args, programFolder, std::cout, std::cerr);
+    // Default/ and Images/ are found as the editor finds them: beside the program or in the
+    // installation's share/brevane/.
+    const std::string dataFolder = brevane::findDataFolder(brevane::runningProgramFolder());
+    return brevane::cli::runCli(args, dataFolder, std::cout, std::cerr);
 }

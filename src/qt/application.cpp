@@ -9,12 +9,13 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "app/frm_splash.h"
 #include "app/ini.h"
 #include "app/memory_policy.h"
+#include "documents/data_folder.h"
 #include "documents/installation.h"
+#include "platform/process.h"
 #include "qt/about_window.h"
 #include "qt/app_style.h"
 #include "qt/binder.h"
@@ -61,7 +62,9 @@ int runBrevane(int argc, char** argv) {
     parser.addOptions({gameDir, systemDir, screenshots, measure});
     parser.process(app);
 
-    const std::string programFolder = withSeparator(QFile::encodeName(QApplication::applicationDirPath()).toStdString());
+    // Default/, Images/ and Music/: beside the program, or in the installation's share/brevane/.
+    const std::string programFolder =
+        findDataFolder(withSeparator(QFile::encodeName(QApplication::applicationDirPath()).toStdString()));
     QApplication::setWindowIcon(QIcon(QString::fromStdString(programFolder + "Images/Brevane.png")));
 
     QtMessageBoxes messages;
@@ -123,10 +126,8 @@ int runBrevane(int argc, char** argv) {
         QTimer::singleShot(0, &window, [&] {
             splashModel.Form_KeyPress(); // give way at once, as a key press would
             QApplication::processEvents();
-            struct rusage usage {};
-            getrusage(RUSAGE_SELF, &usage);
             std::printf("startup_ms=%lld peak_rss_kb=%ld\n", static_cast<long long>(sinceStart.elapsed()),
-                        usage.ru_maxrss);
+                        peakResidentKilobytes());
             QApplication::quit();
         });
     }

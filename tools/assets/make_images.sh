@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws every picture that Brevane ships: splash, About picture, program icon,
+# Draws every picture that Brevane ships: splash, About picture, program icon
+# (also in the sizes of the desktop's icon theme),
 # the default player picture and character portraits, the crosshair pictures
 # and the weapon pictures.  Everything is drawn from shapes and text here, so
 # the whole set can be regenerated at any time:
@@ -179,6 +180,20 @@ make_icon() {
   im "$OUT/Brevane.png" -resize 64x64 "$WORK/icon_64.png"
   im "$WORK/icon_16.png" "$WORK/icon_24.png" "$WORK/icon_32.png" "$WORK/icon_48.png" \
     "$WORK/icon_64.png" "$OUT/Brevane.png" -define png:exclude-chunks=date,time "$OUT/Brevane.ico"
+  make_hicolor
+}
+
+# The icon in the desktop's hicolor theme: each size the program icon has (the small ones with the
+# plainer emblem), and 128 px scaled from the large one.
+make_hicolor() {
+  local dir="$ROOT/packaging/icons/hicolor" i=0 s
+  for s in 16 24 32 48 64 256; do
+    mkdir -p "$dir/${s}x${s}/apps"
+    im "$OUT/Brevane.ico[$i]" -define png:exclude-chunks=date,time "$dir/${s}x${s}/apps/brevane.png"
+    i=$((i + 1))
+  done
+  mkdir -p "$dir/128x128/apps"
+  im "$OUT/Brevane.png" -resize 128x128 -define png:exclude-chunks=date,time "$dir/128x128/apps/brevane.png"
 }
 
 # --- player portraits -----------------------------------------------------------
@@ -606,6 +621,7 @@ main() {
       splash) make_splash ;;
       about) make_about ;;
       icon) make_icon ;;
+      hicolor) make_hicolor ;;
       portraits) make_portraits ;;
       crosshairs) make_crosshairs ;;
       weapons) make_weapons ;;
