@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "qt/bound_line_edit.h"
+#include "qt/fill_when_shown.h"
 #include "qt/picture_widget.h"
 #include "qt/qt_text.h"
 #include "qt/raw_text.h"
@@ -235,28 +236,46 @@ QPlainTextEdit* Binder::richText(tk::RichTextBox& box) {
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setTabChangesFocus(true);
     track(box, edit);
-    auto updating = std::make_shared<bool>(false);
-    auto paint = [edit, &box, updating](tk::Property p) {
-        *updating = true;
-        if (p == tk::Property::Text) edit->setPlainText(toDisplayText(box.text()));
-        if (p == tk::Property::Text || p == tk::Property::Selection) {
-            QTextCursor cursor = edit->textCursor();
-            int start = displayOffset(box.text(), box.selStart());
-            int end = displayOffset(box.text(), box.selStart() + box.selLength());
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
-            edit->ensureCursorVisible();
+    // A long text costs more to lay out than the whole rest of the window: while the box is hidden
+    // the text waits, and the box shows it (with its selection) from its first paint on.
+    struct State {
+        bool updating = false;
+        bool textWaiting = false;
+    };
+    auto state = std::make_shared<State>();
+    auto showSelection = [edit, &box, state] {
+        state->updating = true;
+        QTextCursor cursor = edit->textCursor();
+        int start = displayOffset(box.text(), box.selStart());
+        int end = displayOffset(box.text(), box.selStart() + box.selLength());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        edit->ensureCursorVisible();
+        state->updating = false;
+    };
+    auto showText = [edit, &box, state, showSelection] {
+        state->textWaiting = false;
+        state->updating = true;
+        edit->setPlainText(toDisplayText(box.text()));
+        state->updating = false;
+        showSelection();
+    };
+    auto paint = [edit, state, showText, showSelection](tk::Property p) {
+        if (p == tk::Property::Text) {
+            state->textWaiting = true;
+            fillWhenShown(edit, showText);
+        } else if (p == tk::Property::Selection && !state->textWaiting) {
+            showSelection();
         }
-        *updating = false;
     };
     box.setViewUpdater(paint);
     paint(tk::Property::Text);
-    connect(edit, &QPlainTextEdit::textChanged, this, [edit, &box, updating] {
-        if (!*updating) box.userTypes(fromDisplayText(edit->toPlainText()));
+    connect(edit, &QPlainTextEdit::textChanged, this, [edit, &box, state] {
+        if (!state->updating) box.userTypes(fromDisplayText(edit->toPlainText()));
     });
-    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [edit, &box, updating] {
-        if (*updating) return;
+    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [edit, &box, state] {
+        if (state->updating) return;
         QTextCursor cursor = edit->textCursor();
         long start = byteOffset(box.text(), cursor.selectionStart());
         long end = byteOffset(box.text(), cursor.selectionEnd());
