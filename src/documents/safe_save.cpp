@@ -37,12 +37,22 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A link is followed so that the file it points at is replaced and the link itself stays.
-std::string resolveLinks(const std::string& path) {
+// A link is followed so that the file it points at is replaced and the link itself stays. A link to
+// nothing is refused: replacing it would silently turn the user's link into a file of its own.
+std::optional<Failure> resolveLinks(const std::string& path, std::string& resolved) {
+    resolved = path;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer)) {
+        resolved = buffer;
+        return std::nullopt;
+    }
+    const int err = errno;
+    if (err != ENOENT) return Failure{path, reasonOf(err)};
+    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+    const std::string pointee = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : "?";
+    return Failure{path, "it is a symbolic link to " + pointee + ", which does not exist"};
 }
 
 int writeAll(int fd, const std::string& bytes) {
@@ -97,7 +107,9 @@ struct Prepared {
     std::string target;                 // the file to replace (links followed)
     std::string temp;                   // its new contents
     std::optional<std::string> old;     // its previous contents, when it existed
-    std::optional<std::string> bakTemp; // those contents, ready to become <target>.bak
+    std::string bak;                    // "<file>.bak" beside the name the program was given
+    std::optional<std::string> bakTemp; // the previous contents, ready to become the .bak
+    std::optional<std::string> oldBak;  // what the .bak held before, when there was one
 };
 
 void removeTemporaries(const std::vector<Prepared>& prepared) {
@@ -107,8 +119,27 @@ void removeTemporaries(const std::vector<Prepared>& prepared) {
     }
 }
 
+// A file without any write bit was made read-only on purpose; root's power to write it anyway is no
+// reason to.
+bool modeForbidsWriting(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::optional<Failure> readPreviousBackup(Prepared& out) {
+    struct stat st {};
+    if (::stat(out.bak.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return Failure{out.bak, reasonOf(errno)};
+    }
+    if (S_ISDIR(st.st_mode)) return Failure{out.bak, reasonOf(EISDIR)};
+    FileText previous = ReadFile(out.bak);
+    if (!previous.ok) return Failure{out.bak, previous.error};
+    out.oldBak = std::move(previous.text);
+    return std::nullopt;
+}
+
 std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
-    out.target = resolveLinks(file.path);
+    if (std::optional<Failure> failure = resolveLinks(file.path, out.target)) return failure;
     struct stat st {};
     const bool exists = ::stat(out.target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return Failure{file.path, reasonOf(errno)};
@@ -116,13 +147,16 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
         if (S_ISDIR(st.st_mode)) return Failure{file.path, reasonOf(EISDIR)};
         if (!S_ISREG(st.st_mode)) return Failure{file.path, "Not a regular file"};
         // A file the user made read-only is not replaced behind their back.
+        if (modeForbidsWriting(st)) return Failure{file.path, reasonOf(EACCES)};
         if (::access(out.target.c_str(), W_OK) != 0) return Failure{file.path, reasonOf(errno)};
         FileText previous = ReadFile(out.target);
         if (!previous.ok) return Failure{file.path, previous.error};
         out.old = std::move(previous.text);
+        out.bak = file.path + ".bak";
+        if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
         int err = 0;
-        out.bakTemp = writeTemporary(out.target + ".bak", *out.old, &st, err);
-        if (!out.bakTemp) return Failure{file.path + ".bak", reasonOf(err)};
+        out.bakTemp = writeTemporary(out.bak, *out.old, &st, err);
+        if (!out.bakTemp) return Failure{out.bak, reasonOf(err)};
     }
     int err = 0;
     std::optional<std::string> temp = writeTemporary(out.target, file.bytes, exists ? &st : nullptr, err);
@@ -131,20 +165,29 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
     return std::nullopt;
 }
 
-// Puts back the targets already replaced when a later rename failed.
-void rollBack(const std::vector<Prepared>& prepared, std::size_t replaced) {
-    for (std::size_t i = 0; i < replaced; ++i) {
-        const Prepared& p = prepared[i];
-        if (!p.old) {
-            ::unlink(p.target.c_str());
+// A file that a rename has replaced, with what it held before (nothing when it did not exist).
+struct Replaced {
+    std::string path;
+    const std::optional<std::string>* previous;
+};
+
+// Puts back, newest first, every file already replaced when a later rename failed.
+void rollBack(const std::vector<Replaced>& replaced, const RenameStep& rename) {
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+        if (!*it->previous) {
+            ::unlink(it->path.c_str());
             continue;
         }
         struct stat st {};
-        const bool known = ::stat(p.target.c_str(), &st) == 0;
+        const bool known = ::stat(it->path.c_str(), &st) == 0;
         int err = 0;
-        if (auto temp = writeTemporary(p.target, *p.old, known ? &st : nullptr, err))
-            if (::rename(temp->c_str(), p.target.c_str()) != 0) ::unlink(temp->c_str());
+        if (auto temp = writeTemporary(it->path, **it->previous, known ? &st : nullptr, err))
+            if (rename(*temp, it->path) != 0) ::unlink(temp->c_str());
     }
+}
+
+int systemRename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 void syncFolder(const std::string& folder) {
@@ -156,7 +199,8 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files) {
+SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& renameStep) {
+    const RenameStep& rename = renameStep ? renameStep : RenameStep(systemRename);
     std::vector<Prepared> prepared(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (std::optional<Failure> failure = prepare(files[i], prepared[i])) {
@@ -165,30 +209,32 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files) {
         }
     }
 
-    // Backups first: they touch only the .bak files, so a failure here leaves every target as it was.
+    // The targets first, the backups only once every target is in place: a failure on the way puts
+    // back whatever was replaced, the old backups included.
+    std::vector<Replaced> replaced;
+    const auto fail = [&](const std::string& file, int err) {
+        rollBack(replaced, rename);
+        removeTemporaries(prepared);
+        return SaveOutcome{false, file, reasonOf(err)};
+    };
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         Prepared& p = prepared[i];
-        if (!p.bakTemp) continue;
-        if (::rename(p.bakTemp->c_str(), (p.target + ".bak").c_str()) != 0) {
-            int err = errno;
-            removeTemporaries(prepared);
-            return SaveOutcome{false, files[i].path + ".bak", reasonOf(err)};
-        }
-        p.bakTemp.reset();
+        if (int err = rename(p.temp, p.target)) return fail(files[i].path, err);
+        p.temp.clear();
+        replaced.push_back({p.target, &p.old});
     }
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (::rename(prepared[i].temp.c_str(), prepared[i].target.c_str()) != 0) {
-            int err = errno;
-            rollBack(prepared, i);
-            std::vector<Prepared> rest(prepared.begin() + static_cast<std::ptrdiff_t>(i), prepared.end());
-            removeTemporaries(rest);
-            return SaveOutcome{false, files[i].path, reasonOf(err)};
-        }
+    for (Prepared& p : prepared) {
+        if (!p.bakTemp) continue;
+        if (int err = rename(*p.bakTemp, p.bak)) return fail(p.bak, err);
+        p.bakTemp.reset();
+        replaced.push_back({p.bak, &p.oldBak});
     }
 
     std::set<std::string> folders;
-    for (const Prepared& p : prepared)
+    for (const Prepared& p : prepared) {
         folders.insert(folderOf(p.target));
+        if (!p.bak.empty()) folders.insert(folderOf(p.bak));
+    }
     for (const std::string& folder : folders)
         syncFolder(folder);
     return SaveOutcome{};

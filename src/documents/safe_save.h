@@ -2,6 +2,7 @@
 // Replacing files so that a failure can never leave one half-written or empty: every new content
 // goes to a temporary file beside its target first, and only when all of them are safely on disk are
 // they renamed over the targets.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,22 @@ struct SaveOutcome {
     std::string reason; ///< when !ok: the operating system's reason, e.g. "Permission denied"
 };
 
+/// Moves the file `from` over `to` in one step; 0 on success, otherwise the error number.
+using RenameStep = std::function<int(const std::string& from, const std::string& to)>;
+
 /// Writes every file, all or nothing:
 /// 1. each new content goes to a temporary file in its target's folder, with the target's
 ///    permissions (a new file gets the usual ones), and is flushed to disk; the previous contents
 ///    of each existing target are written the same way for "<target>.bak";
-/// 2. only then are the temporaries renamed over the .bak files and the targets.
-/// A target that is read-only, not a regular file, or in a missing folder fails the whole save: no
-/// target is replaced and no temporary file is left. A symbolic link is followed and its target
-/// replaced, so the link stays.
-SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files);
+/// 2. only then are the temporaries renamed over the targets, and once every target is in place,
+///    over the .bak files. When any rename fails, every file already replaced, .bak files included,
+///    gets its previous contents back, so the message "No file was replaced" holds.
+/// A target that is read-only (no write bit, also for root), not a regular file, a link to nothing, or
+/// in a missing folder fails the whole save: no file is replaced and no temporary file is left. A
+/// symbolic link is followed and its target replaced, so the link stays; its .bak stands beside the
+/// link, in the folder the program was given.
+/// `rename` is the rename step (the system's by default); tests pass one that fails as a busy file does.
+SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& rename = {});
 
 /// The text the program shows for a failed save, naming the file and the reason.
 std::string saveFailureMessage(const SaveOutcome& outcome);

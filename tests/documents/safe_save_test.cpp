@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -73,7 +75,46 @@ TEST(SafeSave, FollowsALinkAndKeepsIt) {
     ASSERT_TRUE(writeFilesSafely({{dir.folder() + "System/User.ini", "new"}}).ok);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "System/User.ini"));
     EXPECT_EQ(readBytes(dir.path() / "real/User.ini"), "new");
-    EXPECT_EQ(readBytes(dir.path() / "real/User.ini.bak"), "old");
+    // The backup stands where the user looks for it: beside the link, not beside the file it names.
+    EXPECT_EQ(readBytes(dir.path() / "System/User.ini.bak"), "old");
+    EXPECT_FALSE(fs::exists(dir.path() / "real/User.ini.bak"));
+}
+
+TEST(SafeSave, AFailedRenameAtAnyStepPutsBackEveryFileBackupsIncluded) {
+    const std::string failing[] = {"User.ini", "UT2004.ini", "User.ini.bak", "UT2004.ini.bak"};
+    for (bool hadBackups : {true, false}) {
+        for (const std::string& failingName : failing) {
+            SCOPED_TRACE(failingName + (hadBackups ? " with backups" : " without backups"));
+            TempDir dir;
+            writeBytes(dir.path() / "User.ini", "user-old");
+            writeBytes(dir.path() / "UT2004.ini", "game-old");
+            if (hadBackups) {
+                writeBytes(dir.path() / "User.ini.bak", "user-older");
+                writeBytes(dir.path() / "UT2004.ini.bak", "game-older");
+            }
+            std::vector<std::pair<std::string, std::string>> before;
+            for (const auto& name : namesIn(dir.path()))
+                before.emplace_back(name, readBytes(dir.path() / name));
+
+            // The rename onto one of the four files fails as a file held open elsewhere does.
+            const std::string busy = dir.folder() + failingName;
+            const RenameStep renameUnlessBusy = [&](const std::string& from, const std::string& to) {
+                if (to == busy) return EBUSY;
+                return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+            };
+            SaveOutcome outcome = writeFilesSafely(
+                {{dir.folder() + "User.ini", "user-new"}, {dir.folder() + "UT2004.ini", "game-new"}},
+                renameUnlessBusy);
+
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_EQ(outcome.file, busy);
+            EXPECT_EQ(outcome.reason, "Device or resource busy");
+            std::vector<std::pair<std::string, std::string>> after;
+            for (const auto& name : namesIn(dir.path()))
+                after.emplace_back(name, readBytes(dir.path() / name));
+            EXPECT_EQ(after, before); // same names (no temporary left), same bytes
+        }
+    }
 }
 
 TEST(SafeSave, AnyFailureReplacesNothingAndLeavesNoTemporary) {
@@ -86,40 +127,41 @@ TEST(SafeSave, AnyFailureReplacesNothingAndLeavesNoTemporary) {
     writeBytes(dir.path() / "dirs/User.ini", "dirs-old");
     writeBytes(dir.path() / "readonly/User.ini", "ro-user");
     writeBytes(dir.path() / "readonly/UT2004.ini", "ro-game");
-    ::chmod((dir.path() / "readonly/UT2004.ini").c_str(), 0444);
+    ::chmod((dir.path() / "readonly/UT2004.ini").c_str(), 0444); // refused also when the tests run as root
+    writeBytes(dir.path() / "dangling/User.ini", "dangling-user");
+    fs::create_symlink(dir.path() / "gone/UT2004.ini", dir.path() / "dangling/UT2004.ini");
 
     const std::string user = good.string() + "/User.ini";
     struct Case {
         std::vector<FileToWrite> files;
         std::string failedFile;
         std::string reason;
-        bool rootCanBypass;
     } cases[] = {
         {{{user, "new"}, {dir.folder() + "missing/UT2004.ini", "new"}},
          dir.folder() + "missing/UT2004.ini",
-         "No such file or directory",
-         false},
+         "No such file or directory"},
         {{{user, "new"}, {dir.folder() + "plain/UT2004.ini", "new"}},
          dir.folder() + "plain/UT2004.ini",
-         "Not a directory",
-         false},
+         "Not a directory"},
         {{{dir.folder() + "dirs/User.ini", "new"}, {dir.folder() + "dirs/UT2004.ini", "new"}},
          dir.folder() + "dirs/UT2004.ini",
-         "Is a directory",
-         false},
+         "Is a directory"},
         {{{dir.folder() + "readonly/User.ini", "new"}, {dir.folder() + "readonly/UT2004.ini", "new"}},
          dir.folder() + "readonly/UT2004.ini",
-         "Permission denied",
-         true},
+         "Permission denied"},
+        {{{dir.folder() + "dangling/User.ini", "new"}, {dir.folder() + "dangling/UT2004.ini", "new"}},
+         dir.folder() + "dangling/UT2004.ini",
+         "it is a symbolic link to " + dir.folder() + "gone/UT2004.ini, which does not exist"},
     };
     const auto before = [&](const fs::path& folder) {
         std::vector<std::pair<std::string, std::string>> files;
         for (const auto& name : namesIn(folder))
-            files.emplace_back(name, fs::is_regular_file(folder / name) ? readBytes(folder / name) : "<dir>");
+            files.emplace_back(name, fs::is_regular_file(folder / name) ? readBytes(folder / name)
+                                     : fs::is_symlink(folder / name)    ? "<link>"
+                                                                        : "<dir>");
         return files;
     };
     for (const auto& c : cases) {
-        if (c.rootCanBypass && ::geteuid() == 0) continue; // root writes read-only files
         const fs::path firstFolder = fs::path(c.files[0].path).parent_path();
         const auto firstBefore = before(firstFolder);
         SaveOutcome outcome = writeFilesSafely(c.files);
