@@ -25,6 +25,7 @@
 #include "qt/qt_services.h"
 #include "qt/screenshots.h"
 #include "qt/splash_window.h"
+#include "qt/startup_report.h"
 
 namespace brevane::qt {
 
@@ -126,8 +127,7 @@ int runBrevane(int argc, char** argv) {
         QTimer::singleShot(0, &window, [&] {
             splashModel.Form_KeyPress(); // give way at once, as a key press would
             QApplication::processEvents();
-            std::printf("startup_ms=%lld peak_rss_kb=%ld\n", static_cast<long long>(sinceStart.elapsed()),
-                        peakResidentKilobytes());
+            printStartupReport(sinceStart.elapsed());
             QApplication::quit();
         });
     }

@@ -18,6 +18,7 @@
 #include "documents/config_document.h"
 #include "documents/read_file.h"
 #include "documents/safe_save.h"
+#include "startup_bench.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ void Save(benchmark::State& state, std::string name) {
 // are shared, and a neighbour's build slows a run down far more than anything in the program varies.
 // CPU time, not wall time, for the same reason.
 constexpr int kRepetitions = 3;
+// Start-ups of the editor and of the plain window, taken in turn so that both meet the same load.
+constexpr int kStartupRuns = 5;
 
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
@@ -171,57 +174,19 @@ public:
     }
 };
 
-struct StartupSample {
-    long long milliseconds = -1;
-    long peakRssKb = -1;
-};
-
-// The editor measures itself (main window shown, splash wait left out, offscreen) and prints
-// "startup_ms=... peak_rss_kb=...".
-StartupSample measureStartup(const std::string& folder) {
-    const std::string command = "QT_QPA_PLATFORM=offscreen " BREVANE_BIN_DIR
-                                "/brevane --measure-startup --system-dir " +
-                                folder + " 2>/dev/null";
-    StartupSample sample;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe))
-            std::sscanf(line, "startup_ms=%lld peak_rss_kb=%ld", &sample.milliseconds, &sample.peakRssKb);
-        pclose(pipe);
-    }
-    return sample;
-}
-
-template <typename T>
-T median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void printStartup(const std::string& label, const std::string& folder, int runs) {
-    std::vector<long long> times;
-    std::vector<long> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const StartupSample s = measureStartup(folder);
-        if (s.milliseconds < 0) continue;
-        times.push_back(s.milliseconds);
-        peaks.push_back(s.peakRssKb);
-    }
-    if (times.empty()) {
-        std::printf("start-up, %s: not measured (brevane --measure-startup printed nothing)\n", label.c_str());
-        return;
-    }
-    std::printf("start-up to main window, %s: median %lld ms of %zu runs (min %lld, max %lld); "
-                "peak RSS median %.1f MB (max %.1f MB)\n",
-                label.c_str(), median(times), times.size(), *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()), median(peaks) / 1024.0,
-                *std::max_element(peaks.begin(), peaks.end()) / 1024.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     brevane::keepFreedMemoryForReuse(); // as the editor does at start
+    // --startup-only [--editor=PROGRAM]: only the start-up against the plain window, without the load
+    // and save table; PROGRAM measures another build of the editor in place of the one beside this.
+    if (argc > 1 && std::string(argv[1]) == "--startup-only") {
+        const std::string editorOption = argc > 2 ? argv[2] : "";
+        const std::string editor = editorOption.rfind("--editor=", 0) == 0 ? editorOption.substr(9) : "";
+        printStartupComparison(folderOf("default"), folderOf("100000"), "100000-line pair", kStartupRuns, editor);
+        fixtures().clear();
+        return 0;
+    }
     for (const char* name : {"default", "10000", "100000"}) {
         const std::pair<const char*, void (*)(benchmark::State&, std::string)> kinds[] = {
             {"ReadAndSplit/", ReadAndSplit}, {"FullLoad/", FullLoad}, {"WriteBytes/", WriteBytes}, {"Save/", Save}};
@@ -258,8 +223,7 @@ int main(int argc, char** argv) {
     check("full load, 100000 / 10000 lines", "FullLoad/100000", "FullLoad/10000", 12);
     check("save, 100000 / 10000 lines", "Save/100000", "Save/10000", 12);
     std::printf("\n");
-    printStartup("default pair", folderOf("default"), 5);
-    printStartup("100000-line pair", folderOf("100000"), 3);
+    printStartupComparison(folderOf("default"), folderOf("100000"), "100000-line pair", kStartupRuns);
     fixtures().clear();
     return 0;
 }
