@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/ini.h"
+#include "qt/app_style.h"
 #include "qt/binder.h"
 #include "qt/qt_text.h"
 #include "qt/review_changes_dialog.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     TabContext ctx{m_model, *m_binder};
     for (int i = 0; i < 12; ++i) m_tabs->addTab(kTabBuilders[i](ctx), toQt(kTabCaptions[i]));
+    applyMainWindowLook(*m_tabs);
     m_tabs->setCurrentIndex(m_model.selectedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_model.selectedTab = index; });
     setCentralWidget(m_tabs);
