@@ -115,7 +115,6 @@ int runBrevane(int argc, char** argv) {
         found = locateInstallation(where);
     }
     model.Form_Load(found);
-    if (!parser.isSet(screenshots)) model.StartMenuMusic();
     window.updateCaption();
     centre(window);
 
@@ -131,6 +130,9 @@ int runBrevane(int argc, char** argv) {
             QApplication::quit();
         });
     }
+    // The music starts once the splash is on screen. Measuring, the program ends as soon as the main
+    // window is on screen, which is before the music would start; pictures are taken in silence.
+    if (!parser.isSet(measure) && !parser.isSet(screenshots)) startMenuMusicOnceShown(model, window);
     if (parser.isSet(screenshots)) {
         splashModel.tmrShow.setEnabled(false);
         takeScreenshots(splash, window, parser.value(screenshots), [&]() -> QWidget* {

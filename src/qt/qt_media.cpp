@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
+
+#include "app/ini.h"
 
 namespace brevane::qt {
 
@@ -35,6 +38,10 @@ QStringList gstreamerPluginFolders() {
 }
 #endif
 } // namespace
+
+void startMenuMusicOnceShown(INI& model, QObject& context) {
+    QTimer::singleShot(0, &context, [&model] { model.StartMenuMusic(); });
+}
 
 bool mediaPlayerAvailable() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)

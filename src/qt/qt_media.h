@@ -6,8 +6,18 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class QObject;
+
+namespace brevane {
+class INI;
+}
 
 namespace brevane::qt {
+
+/// Starts the menu music (`INI::StartMenuMusic`) from the event loop, once the windows shown so far
+/// are on screen: making the player loads the whole multimedia back end, which no window should wait
+/// for. Nothing starts if `context` is gone by then.
+void startMenuMusicOnceShown(INI& model, QObject& context);
 
 /// True when Qt Multimedia can make a player here. On GStreamer (Linux) the player needs the
 /// "playback" plugin of gst-plugins-base; without it the player crashes as it is made, so it is
