@@ -11,6 +11,7 @@
 #include "cli/control_setter.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
+#include "cli/where_command.h"
 #include "documents/read_file.h"
 #include "documents/windows1252.h"
 #include "toolkit/text_box.h"
@@ -216,6 +217,7 @@ std::string usage() {
     return "usage: brevane-cli set DIR NAME=VALUE... [--dry-run]\n"
            "       brevane-cli show DIR [--json] [NAME...]\n"
            "       brevane-cli resave DIR [--dry-run]\n"
+           "       brevane-cli where [--game-dir DIR]\n"
            "       brevane-cli help | --help | -h\n"
            "\n"
            "DIR is a folder holding User.ini and UT2004.ini (the game's System folder). Both files are\n"
@@ -244,6 +246,8 @@ std::string usage() {
            "           {name, caption, file, section, key, value}\n"
            "  resave   saves both files unedited, as File > Save right after start;\n"
            "           --dry-run writes nothing and prints what would change as a unified diff\n"
+           "  where    prints the System folder the editor would open and what found it: --game-dir,\n"
+           "           BREVANE_GAME_DIR, the game's registry entry (Wine's on Linux) or the native port\n"
            "  help     prints this text\n"
            "\n"
            "Errors go to stderr and leave the files untouched: exit code 2 for a wrong command line,\n"
@@ -263,6 +267,8 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
         out << usage();
         return 0;
     }
+    if (!args.empty() && args[0] == "where")
+        return where({args.begin() + 1, args.end()}, LocateEnvironment::fromProcess(), programFolder, out, err);
     if (args.size() < 2) {
         err << usage();
         return 2;

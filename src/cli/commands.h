@@ -3,6 +3,7 @@
 //   set DIR NAME=VALUE... [--dry-run]  set controls as a user does in the window, then save
 //   show DIR [--json] [NAME...]        every managed control (or the named ones) with the value it shows
 //   resave DIR [--dry-run]             load DIR/User.ini and DIR/UT2004.ini, then save them unedited
+//   where [--game-dir DIR]             the System folder the editor would open, and what found it
 // The usage text (usage()) documents them all.
 #include <iosfwd>
 #include <string>

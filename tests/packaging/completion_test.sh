@@ -33,6 +33,7 @@ expect "set offers NAME= with the brackets escaped for the shell" 'c_Hud\(8\)=' 
     "$(complete_line 'brevane-cli set dir c_Hud\(8' brevane-cli set dir 'c_Hud\(8')"
 expect "show offers names without =" "tbx_FOV
 tbx_FOV2" "$(complete_line 'brevane-cli show dir tbx_FOV' brevane-cli show dir tbx_FOV)"
+expect "where's option" "--game-dir" "$(complete_line 'brevane-cli where -' brevane-cli where -)"
 expect "options" "--dry-run" "$(complete_line 'brevane-cli resave dir --' brevane-cli resave dir --)"
 expect "nothing for a value" "" "$(complete_line 'brevane-cli set dir tbx_FOV=9' brevane-cli set dir tbx_FOV = 9)"
 

@@ -1,0 +1,18 @@
+#pragma once
+// brevane-cli where [--game-dir DIR]: which System folder the editor would open, and how it was found.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "documents/installation.h"
+
+namespace brevane::cli {
+
+/// Finds the installation as the editor does at start (`options` are the arguments after "where") and
+/// prints the System folder, the game's program and what found them. When nothing is found it prints
+/// every place looked at and the sandbox the editor would use to `err` and gives 1; a wrong option
+/// gives the usage and 2.
+int where(const std::vector<std::string>& options, const LocateEnvironment& environment,
+          const std::string& programFolder, std::ostream& out, std::ostream& err);
+
+} // namespace brevane::cli
