@@ -19,7 +19,7 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-void styleLabel(QLabel *label, double points, Qt::Alignment alignment, bool underline = false) {
+void styleLabel(QLabel* label, double points, Qt::Alignment alignment, bool underline = false) {
     QFont font("Verdana");
     font.setPointSizeF(points);
     font.setBold(true);
@@ -29,8 +29,8 @@ void styleLabel(QLabel *label, double points, Qt::Alignment alignment, bool unde
 }
 
 /// `Line1(n)`: a light blue rule.
-QWidget *rule(QWidget *parent, int n, int x1Twips, int x2Twips, int yTwips) {
-    auto *line = new QWidget(parent);
+QWidget* rule(QWidget* parent, int n, int x1Twips, int x2Twips, int yTwips) {
+    auto* line = new QWidget(parent);
     line->setObjectName(QString("Line1(%1)").arg(n));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
@@ -40,20 +40,24 @@ QWidget *rule(QWidget *parent, int n, int x1Twips, int x2Twips, int yTwips) {
     return line;
 }
 
-QWidget *darkFrame(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *frame = new QWidget(parent);
+QWidget* darkFrame(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* frame = new QWidget(parent);
     frame->setObjectName(name);
     frame->setGeometry(px(x), px(y), px(w), px(h));
     return frame;
 }
 } // namespace
 
-AboutWindow::AboutWindow(tk::Services services, const std::string &programFolder, std::function<void()> onUnload)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+AboutWindow::AboutWindow(tk::Services services, const std::string& programFolder, std::function<void()> onUnload)
+    // A tool window, so it stays out of the task bar like the splash.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       m_model(std::make_unique<frmAbout>(services, programFolder)),
       m_binder(std::make_unique<Binder>(m_model->form)), m_onUnload(std::move(onUnload)) {
     setObjectName("frmAbout");
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt leaves tool windows out of "the last window closed"; this one keeps the program running
+    // after the main window has closed, and ends it when it closes last.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle("About Brevane");
     setFixedSize(px(6135), px(7575));
     QPalette palette = this->palette();
@@ -63,8 +67,8 @@ AboutWindow::AboutWindow(tk::Services services, const std::string &programFolder
     setAutoFillBackground(true);
 
     // The picture.
-    QWidget *top = darkFrame(this, "Frame1(1)", 480, 360, 5175, 3135);
-    PictureWidget *picture = m_binder->picture(m_model->Picture1);
+    QWidget* top = darkFrame(this, "Frame1(1)", 480, 360, 5175, 3135);
+    PictureWidget* picture = m_binder->picture(m_model->Picture1);
     picture->setParent(top);
     picture->setFocusPolicy(Qt::NoFocus);
     picture->setGeometry(px(360), px(360), px(4455), px(2505));
@@ -72,11 +76,11 @@ AboutWindow::AboutWindow(tk::Services services, const std::string &programFolder
 
     // The texts. Labels take the frame's whole width so that no font makes them clip; centred ones
     // stand where their boxes were centred.
-    QWidget *bottom = darkFrame(this, "Frame1(0)", 480, 3600, 5175, 3495);
+    QWidget* bottom = darkFrame(this, "Frame1(0)", 480, 3600, 5175, 3495);
     const int inner = px(5175) - 2 * px(120);
-    auto place = [&](tk::Label &model, int yTwips, int hTwips, double points, Qt::Alignment alignment,
+    auto place = [&](tk::Label& model, int yTwips, int hTwips, double points, Qt::Alignment alignment,
                      bool underline = false) {
-        QLabel *label = m_binder->label(model);
+        QLabel* label = m_binder->label(model);
         label->setParent(bottom);
         styleLabel(label, points, alignment, underline);
         label->setGeometry(px(120), px(yTwips), inner, px(hTwips) + 4);
@@ -86,7 +90,7 @@ AboutWindow::AboutWindow(tk::Services services, const std::string &programFolder
     rule(bottom, 1, 240, 4800, 840);
     place(m_model->Label1[1], 960, 255, 9.75, Qt::AlignHCenter);
     place(m_model->Label1[3], 1320, 255, 9.75, Qt::AlignHCenter);
-    QLabel *address = place(m_model->lbl_Send_Email[4], 1800, 255, 9.75, Qt::AlignHCenter, true);
+    QLabel* address = place(m_model->lbl_Send_Email[4], 1800, 255, 9.75, Qt::AlignHCenter, true);
     // Only the address itself is the link, not the blank width around it.
     const int textWidth = address->fontMetrics().horizontalAdvance(address->text()) + 8;
     address->setGeometry((px(5175) - textWidth) / 2, address->y(), textWidth, address->height());
@@ -96,7 +100,7 @@ AboutWindow::AboutWindow(tk::Services services, const std::string &programFolder
     place(m_model->Label1[2], 2280, 255, 8.25, Qt::AlignLeft);
     rule(bottom, 2, 240, 4800, 2640);
 
-    QPushButton *ok = m_binder->button(m_model->b_About);
+    QPushButton* ok = m_binder->button(m_model->b_About);
     ok->setParent(bottom);
     ok->setGeometry(px(1680), px(2880), px(1695), px(375) + 4);
     QFont okFont("Verdana");
@@ -120,7 +124,7 @@ AboutWindow::~AboutWindow() {
     if (m_onUnload) m_onUnload();
 }
 
-void AboutWindow::paintEvent(QPaintEvent *event) {
+void AboutWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     // Label4, Label2, Label3: dark blue, dark red, dark blue, stacked to leave a thin red frame.
     QPainter painter(this);
@@ -129,9 +133,9 @@ void AboutWindow::paintEvent(QPaintEvent *event) {
     painter.fillRect(px(360), px(360), px(5415), px(6855), toQColor(kAboutDarkBlue));
 }
 
-bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_address && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_model) {
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_model) {
         m_model->lbl_Send_Email[4].userClicks();
         return true;
     }

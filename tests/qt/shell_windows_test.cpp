@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 /// Sets an environment variable for the length of a scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char *name, const QByteArray &value)
+    ScopedEnv(const char* name, const QByteArray& value)
         : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
         qputenv(name, value);
     }
@@ -45,15 +45,15 @@ public:
     }
 
 private:
-    const char *m_name;
+    const char* m_name;
     bool m_had;
     QByteArray m_old;
 };
 
-QList<AboutWindow *> aboutWindows() {
-    QList<AboutWindow *> found;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *about = qobject_cast<AboutWindow *>(w)) found << about;
+QList<AboutWindow*> aboutWindows() {
+    QList<AboutWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = qobject_cast<AboutWindow*>(w)) found << about;
     return found;
 }
 
@@ -64,8 +64,8 @@ TEST(RawIniTab, EnterInTheSearchBoxSelectsTheFoundTextInTheEditor) {
     window.tabs()->setCurrentIndex(8);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto *search = window.findChild<QLineEdit *>("tbxSearch(0)");
-    auto *editor = window.findChild<QPlainTextEdit *>("RTB_User(0)");
+    auto* search = window.findChild<QLineEdit*>("tbxSearch(0)");
+    auto* editor = window.findChild<QPlainTextEdit*>("RTB_User(0)");
     ASSERT_TRUE(search && editor);
     search->setFocus();
     QTest::keyClicks(search, "bquietmenu");
@@ -85,16 +85,17 @@ TEST(AboutWindow, OpensOnceClickingTheAddressMailsAndOkClosesIt) {
     };
     MainWindow window(model);
     window.showMainWindow();
-    auto *about = window.findChild<QAction *>("mnuAbout");
+    auto* about = window.findChild<QAction*>("mnuAbout");
     ASSERT_NE(about, nullptr);
     about->trigger();
     about->trigger();
     ASSERT_EQ(aboutWindows().size(), 1);
-    AboutWindow *shown = aboutWindows().front();
+    AboutWindow* shown = aboutWindows().front();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
     EXPECT_EQ(shown->size(), QSize(409, 505));
+    EXPECT_EQ(shown->windowType(), Qt::Tool) << "a tool window stays out of the task bar";
 
-    auto *address = shown->findChild<QLabel *>("lbl_Send_Email(4)");
+    auto* address = shown->findChild<QLabel*>("lbl_Send_Email(4)");
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->text(), brevane::kContactAddress);
     EXPECT_EQ(address->toolTip(), "Click To Send Mail");
@@ -107,12 +108,12 @@ TEST(AboutWindow, OpensOnceClickingTheAddressMailsAndOkClosesIt) {
     QPointer<AboutWindow> guard(shown);
     bool runningAfterMainClosed = false;
     QTimer closeMain, pressOk, giveUp;
-    for (QTimer *t : {&closeMain, &pressOk, &giveUp})
+    for (QTimer* t : {&closeMain, &pressOk, &giveUp})
         t->setSingleShot(true);
     QObject::connect(&closeMain, &QTimer::timeout, [&] { window.close(); });
     QObject::connect(&pressOk, &QTimer::timeout, [&] {
         runningAfterMainClosed = true;
-        QTest::mouseClick(shown->findChild<QPushButton *>("b_About"), Qt::LeftButton);
+        QTest::mouseClick(shown->findChild<QPushButton*>("b_About"), Qt::LeftButton);
     });
     QObject::connect(&giveUp, &QTimer::timeout, qApp, &QApplication::quit);
     closeMain.start(0);
@@ -130,7 +131,7 @@ TEST(AboutWindow, OpensOnceClickingTheAddressMailsAndOkClosesIt) {
 
 TEST(QtMedia, WithoutTheFileOrWithoutGStreamerNothingIsMadeAndNothingFails) {
     brevane::qt::QtMediaBackend media;
-    for (const char *cmd : {"Open", "Play", "Stop", "Play", "Close", "Play"}) {
+    for (const char* cmd : {"Open", "Play", "Stop", "Play", "Close", "Play"}) {
         media.command("MPEGVideo", "/nonexistent/Music/Brevane Menu Music.mp3", cmd);
         EXPECT_EQ(media.player(), nullptr) << cmd;
     }
