@@ -36,21 +36,38 @@ void INI::Form_Load(const LocateResult& found) {
     state.InstalledSystemFolder = found.InstalledSystemFolder;
     state.GamePath = found.GamePath;
     state.sandbox = found.sandbox;
-    if (found.sandbox) message(installationNotFoundMessage(found), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+    if (found.sandbox || found.SystemFolder.empty())
+        message(installationNotFoundMessage(found), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+    if (found.SystemFolder.empty()) {
+        forgetDocuments(); // the message said so; File > Open may still pick a folder
+        return;
+    }
     Load_INI_Form();
 }
 
+void INI::forgetDocuments() {
+    // Nothing may be saved from here on: a save would write empty files over the real ones.
+    state.documentsLoaded = false;
+    state.userIni.clear();
+    state.gameIni.clear();
+    fillRawPages({}, {});
+}
+
 void INI::Load_INI_Form() {
+    if (state.SystemFolder.empty()) {
+        // An empty folder would mean the working folder, which holds nobody's settings.
+        forgetDocuments();
+        message("Brevane has no folder to read User.ini and UT2004.ini from. Pick the game's User.ini with "
+                "File > Open, or start Brevane with --game-dir DIR.",
+                tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+        return;
+    }
     const std::string userPath = state.SystemFolder + "User.ini";
     const std::string gamePath = state.SystemFolder + "UT2004.ini";
     FileText user = ReadFile(userPath);
     FileText game = user.ok ? ReadFile(gamePath) : FileText{};
     if (!user.ok || !game.ok) {
-        // Nothing may be saved from here on: a save would write empty files over the real ones.
-        state.documentsLoaded = false;
-        state.userIni.clear();
-        state.gameIni.clear();
-        fillRawPages({}, {});
+        forgetDocuments();
         const std::string& failed = user.ok ? gamePath : userPath;
         message("Brevane could not read the file\r\n\r\n    " + failed + "\r\n\r\n" +
                     (user.ok ? game.error : user.error) +

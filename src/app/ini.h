@@ -53,10 +53,12 @@ public:
     RawIniPages rawPages;
 
     /// The window's Load handler: selects the first tab, takes the installation's paths and runs the
-    /// full load. Says once, in a message box, when no installation was found and a sandbox is used.
+    /// full load. Says once, in a message box, when no installation was found and a sandbox is used;
+    /// when not even a sandbox has a folder, says so and loads nothing.
     void Form_Load(const LocateResult& found);
     /// The full load: reads both files from SystemFolder, fills the raw pages and every control.
-    /// When a file cannot be read it says which and why, and marks the documents as not loaded.
+    /// When a file cannot be read, or there is no folder, it says which and why, and marks the
+    /// documents as not loaded.
     void Load_INI_Form();
     /// The full load from the two files' bytes, already read (the second half of Load_INI_Form).
     void loadTexts(const std::string& userText, const std::string& gameText);
@@ -123,6 +125,8 @@ public:
                               tk::MessageIcon icon = tk::MessageIcon::None);
 
 private:
+    /// Empties both documents and the raw pages and marks them as not loaded, so nothing is saved.
+    void forgetDocuments();
     void fillRawPages(const std::string& userText, const std::string& gameText);
 };
 

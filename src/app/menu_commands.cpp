@@ -4,15 +4,6 @@
 
 namespace brevane {
 
-namespace {
-/// Where the first occurrence of `name` starts in `path`, ignoring ASCII letter case.
-std::optional<std::size_t> findIgnoreCase(const std::string& path, std::string_view name) {
-    for (std::size_t s = 0; s + name.size() <= path.size(); ++s)
-        if (equalsIgnoreCase(std::string_view(path).substr(s, name.size()), name)) return s;
-    return std::nullopt;
-}
-} // namespace
-
 void INI::mnuFileNew_Click() {
     state.SystemFolder = state.ProgramFolder + "Default/";
     state.DefaultsLoaded = true;
@@ -22,10 +13,7 @@ void INI::mnuFileNew_Click() {
 void INI::mnuFileOpen_Click() {
     const std::string chosen = OpenFileDialog(services.files, state.SystemFolder);
     // Only the folder of the chosen file counts: both files are loaded from it, whichever was picked.
-    // The cut at "UT2004.ini" comes second, so it wins when the path holds both names.
-    std::optional<std::string> folder;
-    if (auto at = findIgnoreCase(chosen, "User.ini")) folder = chosen.substr(0, *at);
-    if (auto at = findIgnoreCase(chosen, "UT2004.ini")) folder = chosen.substr(0, *at);
+    const std::optional<std::string> folder = folderOfChosenIniFile(chosen);
     // DefaultsLoaded stays as it is: after File > New the next save still goes into the installation,
     // whichever folder was opened since.
     if (folder) state.SystemFolder = *folder;

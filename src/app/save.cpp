@@ -39,6 +39,13 @@ bool INI::saveDocuments() {
         state.SystemFolder = state.InstalledSystemFolder;
         state.DefaultsLoaded = false;
     }
+    if (state.SystemFolder.empty()) {
+        // No installation folder is known (no home at all): the working folder is nobody's.
+        message("Nothing was saved: Brevane has no folder to save into. Pick the game's User.ini with "
+                "File > Open first.",
+                tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+        return false;
+    }
     CollectSettings();
     const SaveOutcome outcome = WriteDocuments(state.SystemFolder, state.userIni, state.gameIni, writerInputs());
     if (!outcome.ok) {

@@ -6,6 +6,7 @@
 
 #include "documents/config_document.h"
 #include "documents/registry.h"
+#include "platform/user_home.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +123,7 @@ std::optional<std::string> sandboxDataHome(const LocateEnvironment& env) {
 void makeSandbox(LocateResult& result, const LocateOptions& options) {
     std::optional<std::string> dataHome = sandboxDataHome(options.environment);
     if (!dataHome) {
-        result.sandboxError = "Neither XDG_DATA_HOME nor HOME is set.";
+        result.sandboxError = "Neither XDG_DATA_HOME nor HOME is set, and the user database names no home folder.";
         return;
     }
     std::string system = withSeparator(withSeparator(withSeparator(*dataHome) + "brevane") + "System");
@@ -147,8 +148,11 @@ void makeSandbox(LocateResult& result, const LocateOptions& options) {
 } // namespace
 
 LocateEnvironment LocateEnvironment::fromProcess() {
-    return LocateEnvironment{fromEnv("BREVANE_GAME_DIR"), fromEnv("WINEPREFIX"), fromEnv("HOME"),
-                             fromEnv("XDG_DATA_HOME")};
+    // Without HOME (a service, sudo, some launchers) the user database still knows the home folder;
+    // guessing the working folder instead would edit whatever files happen to be there.
+    std::optional<std::string> home = nonEmpty(fromEnv("HOME"));
+    if (!home) home = homeFromUserDatabase();
+    return LocateEnvironment{fromEnv("BREVANE_GAME_DIR"), fromEnv("WINEPREFIX"), home, fromEnv("XDG_DATA_HOME")};
 }
 
 std::optional<std::string> winePathToLocal(const std::string& winePrefix, const std::string& windowsPath) {
@@ -212,7 +216,10 @@ std::string installationNotFoundMessage(const LocateResult& result) {
         text += "  " + place + "\n";
     text += "\nStart Brevane with --game-dir DIR, or set BREVANE_GAME_DIR, to name the game's folder "
             "(the one that holds System).\n";
-    if (result.sandboxError.empty())
+    if (result.SystemFolder.empty())
+        text += "\nBrevane has no folder for copies of the default settings: " + result.sandboxError +
+                "\nIt edits nothing until File > Open picks the game's User.ini.";
+    else if (result.sandboxError.empty())
         text += "\nBrevane now edits copies of the default settings in " + result.SystemFolder;
     else
         text += "\nBrevane could not prepare copies of the default settings: " + result.sandboxError;

@@ -18,7 +18,7 @@ struct LocateEnvironment {
     std::optional<std::string> home;           ///< HOME
     std::optional<std::string> xdgDataHome;    ///< XDG_DATA_HOME
 
-    /// The values of the running process.
+    /// The values of the running process; without HOME, the home folder of the user database.
     static LocateEnvironment fromProcess();
 };
 
@@ -40,7 +40,8 @@ struct LocateResult {
     /// Every place looked at, in order, one readable line each (for the one message shown when
     /// nothing was found).
     std::vector<std::string> placesLooked;
-    /// Set when the sandbox could not be made or filled; the paths are still set.
+    /// Set when the sandbox could not be made or filled; the paths are still set, except when no home
+    /// folder is known at all: then they are empty and nothing may be read or written.
     std::string sandboxError;
 };
 

@@ -4,7 +4,6 @@
 
 #include "documents/config_document.h"
 #include "documents/read_file.h"
-#include "documents/windows1252.h"
 
 namespace brevane {
 
@@ -43,45 +42,80 @@ char escapedControl(char c) {
     }
 }
 
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // Reads an escaped text from `text` at `pos` up to the unescaped `end` character and leaves `pos`
-// after it. Wine writes characters outside ASCII as \x escapes of their UTF-16 code; raw bytes above
-// ASCII are taken as UTF-8. Everything comes back as Windows-1252. nullopt when `end` never comes.
+// after it. Wine writes characters outside ASCII as \x escapes of their UTF-16 code units (a pair of
+// them beyond the first 65536); raw bytes above ASCII are UTF-8 already. The result is UTF-8, the
+// encoding of file names here, because the values the program reads are folders. nullopt when `end`
+// never comes.
 std::optional<std::string> readEscaped(std::string_view text, std::size_t& pos, char end) {
     std::string out;
-    std::string raw;
-    auto flushRaw = [&] {
-        out += utf8ToWindows1252(raw);
-        raw.clear();
+    char32_t pendingHigh = 0; // a high surrogate waiting for its low half
+    auto flushPending = [&] {
+        if (pendingHigh) appendUtf8(out, U'\uFFFD');
+        pendingHigh = 0;
     };
-    auto appendCodePoint = [&](char32_t cp) {
-        flushRaw();
-        int byte = unicodeToWindows1252(cp);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+    auto appendUnit = [&](char32_t unit) {
+        if (pendingHigh && isLowSurrogate(unit)) {
+            appendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+            pendingHigh = 0;
+            return;
+        }
+        flushPending();
+        if (isHighSurrogate(unit))
+            pendingHigh = unit;
+        else
+            appendUtf8(out, isLowSurrogate(unit) ? U'\uFFFD' : unit);
     };
     while (pos < text.size()) {
         char c = text[pos++];
         if (c == end) {
-            flushRaw();
+            flushPending();
             return out;
         }
         if (c != '\\' || pos >= text.size()) {
-            raw += c;
+            flushPending();
+            out += c;
             continue;
         }
         char e = text[pos++];
         if (e == 'x') {
-            char32_t cp = 0;
+            char32_t unit = 0;
             int digits = 0;
             for (int d; digits < 4 && pos < text.size() && (d = hexDigit(text[pos])) >= 0; ++digits, ++pos)
-                cp = cp * 16 + static_cast<char32_t>(d);
-            appendCodePoint(digits ? cp : U'x');
+                unit = unit * 16 + static_cast<char32_t>(d);
+            appendUnit(digits ? unit : U'x');
         } else if (isOctal(e)) {
             char32_t cp = static_cast<char32_t>(e - '0');
             for (int digits = 1; digits < 3 && pos < text.size() && isOctal(text[pos]); ++digits, ++pos)
                 cp = cp * 8 + static_cast<char32_t>(text[pos] - '0');
-            appendCodePoint(cp);
+            appendUnit(cp);
         } else {
-            appendCodePoint(static_cast<unsigned char>(escapedControl(e)));
+            appendUnit(static_cast<unsigned char>(escapedControl(e)));
         }
     }
     return std::nullopt;

@@ -30,8 +30,9 @@ RegistryValue ReadWineRegistryValue(const std::string& winePrefix, RegistryRoot 
                                     std::string_view valueName);
 
 /// Looks `valueName` up under `subKey` (backslash-separated, compared ignoring case) in the text of
-/// one Wine registry file. String values are unescaped and converted to Windows-1252, then cut at
-/// their first NUL; "dword:" values give the number; every other type gives "".
+/// one Wine registry file. String values are unescaped into UTF-8 (file names here are UTF-8, and the
+/// value read is a folder), then cut at their first NUL; "dword:" values give the number; every other
+/// type gives "".
 RegistryValue parseWineRegistryValue(std::string_view regText, std::string_view subKey,
                                      std::string_view valueName);
 

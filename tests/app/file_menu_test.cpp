@@ -49,6 +49,9 @@ TEST(FileMenu, OpenLoadsBothFilesFromTheChosenFilesFolderAndSaveWritesThere) {
         {"other letter case", "Backup", "user.INI"},
         // Both names in the path: the cut at "UT2004.ini" is made last and wins.
         {"both names in the path", "User.ini copies", "UT2004.ini"},
+        // The folder is always the chosen file's own, whatever its name or its folders' names hold.
+        {"a folder named after the other file", "UT2004.ini-old", "User.ini"},
+        {"a file name that holds the name", "old", "olduser.ini"},
     };
     for (const Case& c : cases) {
         Desk d;
@@ -85,6 +88,35 @@ TEST(FileMenu, OpenWithoutEitherNameOrCancelledReloadsFromTheSameFolder) {
         EXPECT_EQ(d.loadedName(), "ChangedOnDisk") << answer << ": the files are read again";
         EXPECT_EQ(d.ini->RTB_Aliases.text(), "") << answer << ": unsaved edits are dropped";
     }
+}
+
+TEST(FileMenu, WithoutAnyHomeFolderNothingIsReadOrWrittenInTheWorkingFolder) {
+    TempDir root;
+    const fs::path working = root.path() / "working";
+    const fs::path program = root.path() / "Brevane";
+    Desk::put(working, "WorkingFolder");
+    Desk::put(program / "Default", "Default");
+    const fs::path before = fs::current_path();
+    fs::current_path(working);
+
+    ScriptedServices s;
+    brevane::INI ini(s.services(), program.string() + "/");
+    brevane::LocateOptions nothingKnown; // no HOME, no XDG_DATA_HOME, no WINEPREFIX, no game folder
+    nothingKnown.programFolder = program.string();
+    ini.Form_Load(brevane::locateInstallation(nothingKnown));
+    EXPECT_FALSE(ini.state.documentsLoaded);
+    EXPECT_EQ(brevane::GetVal(ini.state.userIni, "Name"), "") << "the working folder's User.ini was read";
+    ASSERT_EQ(s.messages.shown.size(), 1u);
+    EXPECT_NE(s.messages.shown[0].text.find("HOME"), std::string::npos) << s.messages.shown[0].text;
+    EXPECT_NE(s.messages.shown[0].text.find("edits nothing"), std::string::npos) << s.messages.shown[0].text;
+
+    // The default copies have no installation to go to either.
+    ini.mnuFileNew_Click();
+    EXPECT_EQ(brevane::GetVal(ini.state.userIni, "Name"), "Default");
+    EXPECT_FALSE(ini.saveDocuments());
+    fs::current_path(before);
+    EXPECT_EQ(readBytes(working / "User.ini"), crlf({"[DefaultPlayer]", "Name=WorkingFolder"}));
+    EXPECT_FALSE(fs::exists(working / "User.ini.bak"));
 }
 
 TEST(FileMenu, NewLoadsTheDefaultCopiesAndSaveWritesThemIntoTheInstallation) {

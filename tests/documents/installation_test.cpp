@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "support/test_support.h"
 
@@ -47,6 +52,25 @@ TEST(Installation, FindsTheGameInTheDefaultWinePrefix) {
     EXPECT_EQ(result.SystemFolder, system);
     EXPECT_EQ(result.InstalledSystemFolder, system);
     EXPECT_EQ(result.GamePath, system + "UT2004.exe");
+}
+
+TEST(Installation, ANonAsciiRegistryFolderUnderANonAsciiHomeIsFound) {
+    TempDir dir;
+    LocateOptions options;
+    options.environment.home = (dir.path() / "h\xC3\xB6m\xC3\xA9").string(); // "hömé"
+    options.programFolder = (dir.path() / "program").string();
+    const fs::path prefix = fs::path(*options.environment.home) / ".wine";
+    makeWinePrefix(prefix, "documents/wine", "");
+    // Wine writes "É" as the UTF-16 escape \x00c9 (four digits, as a hex digit follows).
+    writeBytes(prefix / "system.reg", "WINE REGISTRY Version 2\n"
+                                      "[Software\\\\Unreal Technology\\\\Installed Apps\\\\UT2004] 1700000000\n"
+                                      "\"Folder\"=\"C:\\\\Jeux\\\\Unreal \\x00c9dition\"\n");
+    const fs::path system = prefix / "drive_c/Jeux/Unreal \xC3\x89"
+                                     "dition/System"; // UTF-8 on disk
+    fs::create_directories(system);
+    LocateResult result = locateInstallation(options);
+    EXPECT_EQ(result.source, InstallationSource::WineRegistry) << installationNotFoundMessage(result);
+    EXPECT_EQ(result.SystemFolder, folderOf(system));
 }
 
 TEST(Installation, FindsA64BitPrefixEntryWhateverTheLetterCase) {
@@ -176,6 +200,23 @@ TEST(Installation, SandboxFollowsXdgDataHomeAndReportsMissingCopies) {
     EXPECT_EQ(locateInstallation(options).SystemFolder,
               (dir.path() / "home/.local/share/brevane/System").string() + "/");
 }
+
+#ifndef _WIN32
+TEST(Installation, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
+    const char* saved = std::getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    for (bool emptyInsteadOfUnset : {false, true}) {
+        if (emptyInsteadOfUnset)
+            ::setenv("HOME", "", 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_EQ(LocateEnvironment::fromProcess().home, std::optional<std::string>(entry->pw_dir));
+    }
+    if (saved) ::setenv("HOME", savedHome.c_str(), 1);
+}
+#endif
 
 } // namespace
 } // namespace brevane

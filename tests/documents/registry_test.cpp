@@ -24,7 +24,10 @@ TEST(WineRegistry, ReadsValuesWithTheRegistrySemantics) {
         {kKey, "Version", std::int32_t{42}},
         {kKey, "Negative", std::int32_t{-2}},
         {kKey, "WithNul", std::string("C:\\Before")}, // cut at the embedded NUL
-        {kKey, "Escapes", std::string("say \"hi\" caf\xE9 \x80")},
+        // Wine's \x escapes are UTF-16 code units, pairs beyond the first 65536; the text is UTF-8.
+        {kKey, "Escapes", std::string("say \"hi\" caf\xC3\xA9 \xE2\x82\xAC")},
+        {kKey, "Astral", std::string("\xF0\x9F\x8E\xAE game")},
+        {kKey, "RawUtf8", std::string("caf\xC3\xA9")},
         {kKey, "", std::string("default text")},
         {kKey, "Expandable", std::string()}, // other types give the empty text
         {kKey, "ExpandableText", std::string()},
