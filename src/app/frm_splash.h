@@ -1,6 +1,6 @@
 #pragma once
 // The splash window's behaviour: it gives way to the main window after five seconds or at the
-// first key press, exactly once.
+// first key press, exactly once, and never before the start-up has finished.
 #include <functional>
 
 #include "toolkit/timer.h"
@@ -21,11 +21,19 @@ public:
     /// Closes and destroys the splash window; set by the view.
     std::function<void()> closeSplash;
 
+    /// Main has started: until it returns, no timer handler runs in the middle of it (the load's
+    /// message boxes run an event loop of their own), and a timer that falls due is held.
+    void mainStarted();
+    /// Main has returned: a timer that fell due meanwhile gives way now.
+    void mainReturned();
+
     bool gaveWay() const { return m_gaveWay; }
 
 private:
     void giveWay();
     bool m_gaveWay = false;
+    bool m_inMain = false;
+    bool m_dueAfterMain = false;
 };
 
 } // namespace brevane

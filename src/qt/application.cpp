@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
-#include <QPointer>
-#include <QScreen>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
@@ -18,7 +16,7 @@
 #include "platform/process.h"
 #include "qt/about_window.h"
 #include "qt/app_style.h"
-#include "qt/binder.h"
+#include "qt/application_startup.h"
 #include "qt/main_window.h"
 #include "qt/qt_launcher.h"
 #include "qt/qt_media.h"
@@ -30,11 +28,6 @@
 namespace brevane::qt {
 
 namespace {
-void centre(QWidget& w) {
-    if (QScreen* screen = QApplication::primaryScreen())
-        w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
-}
-
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
@@ -82,44 +75,24 @@ int runBrevane(int argc, char** argv) {
     QtMediaBackend media;
     tk::Services services{&messages, &files, &shell, &launcher, &media};
     if (parser.isSet(screenshots) || parser.isSet(measure)) services.messages = &printed;
-    INI model(services, programFolder);
-    // Help ▸ About: a window without owner, so it outlives the main window until its OK.
-    QPointer<AboutWindow> about;
-    model.showAbout = [&] {
-        about = new AboutWindow(model.services, programFolder, [&model] { model.frmAbout_Unload(); });
-        centre(*about);
-        about->show();
-        about->activateWindow();
-    };
-
-    // Main: the splash first, its timer counting from now; the main window is created hidden and
-    // loaded while the splash is on screen.
-    frmSplash splashModel;
-    SplashWindow splash(splashModel, QString::fromStdString(programFolder + "Images/Splash.jpg"));
-    centre(splash);
-    splash.show();
-    MainWindow window(model);
-    window.binder().timer(splashModel.tmrShow);
-    QApplication::processEvents();
-
-    LocateResult found;
-    if (parser.isSet(systemDir)) {
-        found.SystemFolder = withSeparator(QFile::encodeName(parser.value(systemDir)).toStdString());
-        found.InstalledSystemFolder = found.SystemFolder;
-        found.GamePath = found.SystemFolder + "UT2004.exe";
-    } else {
+    Startup startup(services, programFolder);
+    INI& model = startup.model();
+    frmSplash& splashModel = startup.splashModel();
+    startup.Main([&] {
+        if (parser.isSet(systemDir)) {
+            LocateResult found;
+            found.SystemFolder = withSeparator(QFile::encodeName(parser.value(systemDir)).toStdString());
+            found.InstalledSystemFolder = found.SystemFolder;
+            found.GamePath = found.SystemFolder + "UT2004.exe";
+            return found;
+        }
         LocateOptions where;
         where.environment = LocateEnvironment::fromProcess();
         where.programFolder = programFolder;
         if (parser.isSet(gameDir)) where.gameDir = QFile::encodeName(parser.value(gameDir)).toStdString();
-        found = locateInstallation(where);
-    }
-    model.Form_Load(found);
-    window.updateCaption();
-    centre(window);
-
-    splashModel.showMainWindow = [&window] { window.showMainWindow(); };
-    splashModel.closeSplash = [&splash] { splash.close(); };
+        return locateInstallation(where);
+    });
+    MainWindow& window = startup.window();
 
     if (parser.isSet(measure)) {
         splashModel.tmrShow.setEnabled(false);
@@ -135,14 +108,12 @@ int runBrevane(int argc, char** argv) {
     if (!parser.isSet(measure) && !parser.isSet(screenshots)) startMenuMusicOnceShown(model, window);
     if (parser.isSet(screenshots)) {
         splashModel.tmrShow.setEnabled(false);
-        takeScreenshots(splash, window, parser.value(screenshots), [&]() -> QWidget* {
+        takeScreenshots(startup.splash(), window, parser.value(screenshots), [&]() -> QWidget* {
             model.mnuAbout_Click();
-            return about.data();
+            return startup.about();
         });
     }
-    const int status = app.exec();
-    delete about.data(); // before the model it reports to
-    return status;
+    return app.exec();
 }
 
 } // namespace brevane::qt

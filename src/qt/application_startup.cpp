@@ -1,0 +1,57 @@
+#include "qt/application_startup.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "qt/about_window.h"
+#include "qt/binder.h"
+#include "qt/main_window.h"
+#include "qt/splash_window.h"
+
+namespace brevane::qt {
+
+namespace {
+void centre(QWidget& w) {
+    if (QScreen* screen = QApplication::primaryScreen())
+        w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
+}
+} // namespace
+
+Startup::Startup(tk::Services services, std::string programFolder)
+    : m_programFolder(std::move(programFolder)), m_model(services, m_programFolder) {
+    // Help > About: a window without owner, so it outlives the main window until its OK.
+    m_model.showAbout = [this] {
+        m_about = new AboutWindow(m_model.services, m_programFolder, [this] { m_model.frmAbout_Unload(); });
+        centre(*m_about);
+        m_about->show();
+        m_about->activateWindow();
+    };
+}
+
+Startup::~Startup() {
+    delete m_about.data(); // before the model it reports to
+}
+
+AboutWindow* Startup::about() const {
+    return m_about.data();
+}
+
+void Startup::Main(const std::function<LocateResult()>& locate) {
+    m_splashModel.mainStarted();
+    m_splashModel.showMainWindow = [this] { m_window->showMainWindow(); };
+    m_splashModel.closeSplash = [this] { m_splash->close(); };
+    m_splash = std::make_unique<SplashWindow>(m_splashModel,
+                                              QString::fromStdString(m_programFolder + "Images/Splash.jpg"));
+    centre(*m_splash);
+    m_splash->show();
+    m_window = std::make_unique<MainWindow>(m_model);
+    m_window->binder().timer(m_splashModel.tmrShow);
+    QApplication::processEvents();
+
+    m_model.Form_Load(locate());
+    m_window->updateCaption();
+    centre(*m_window);
+    m_splashModel.mainReturned();
+}
+
+} // namespace brevane::qt
