@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/alias_pages.h"
-#include "state/app_state.h"
 #include "app/pages.h"
 #include "app/raw_ini_pages.h"
+#include "app/restore_backup.h"
 #include "documents/installation.h"
 #include "documents/writer.h"
+#include "state/app_state.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 #include "toolkit/media_device.h"
@@ -77,12 +78,12 @@ public:
     /// documents: the same collect and writer run on copies, compared with the files on disk in the
     /// folder Save would write to.
     struct PendingChanges {
-        bool ok = false;           ///< false when nothing is loaded or a file on disk cannot be read
-        std::string error;         ///< why, when not ok
-        std::string folder;        ///< the folder Save would write to
-        std::string diff;          ///< unified diff of both files ("a/User.ini" -> "b/User.ini"), "" if none
-        std::string userBytes;     ///< what the save would write into User.ini
-        std::string gameBytes;     ///< what the save would write into UT2004.ini
+        bool ok = false;       ///< false when nothing is loaded or a file on disk cannot be read
+        std::string error;     ///< why, when not ok
+        std::string folder;    ///< the folder Save would write to
+        std::string diff;      ///< unified diff of both files ("a/User.ini" -> "b/User.ini"), "" if none
+        std::string userBytes; ///< what the save would write into User.ini
+        std::string gameBytes; ///< what the save would write into UT2004.ini
     };
     PendingChanges pendingChanges();
 
@@ -103,7 +104,20 @@ public:
     void mnuFileReview_Click();
     /// Asks the view to show the pending changes of File > Review Changes.
     std::function<void(const PendingChanges&)> showReview;
+    /// File > Restore Backup: hands what putting back User.ini.bak and UT2004.ini.bak would change to
+    /// the view (`showRestoreReview`); missing or unreadable backups are named in a message box instead.
+    void mnuFileRestore_Click();
+    /// Asks the view to show the review of File > Restore Backup.
+    std::function<void(const BackupRestore&)> showRestoreReview;
+    /// Puts the reviewed backups back (both files or neither) and reloads the window from them; unsaved
+    /// edits are dropped. A failure is told in a message box and changes nothing. Returns whether restored.
+    bool restoreReviewedBackups(const BackupRestore& review);
     void mnuFileExit_Click();
+    /// Edit > Find Setting: asks the view to open its search field (`showFindSetting`).
+    void mnuEditFind_Click() {
+        if (showFindSetting) showFindSetting();
+    }
+    std::function<void()> showFindSetting;
     void mnuPlay_Click();
     void mnuStop_Click();
     void mnuPlayUT2k4_Click();

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "app/ini.h"
+#include "app/restore_backup.h"
+#include "app/setting_search.h"
 #include "cli/closest_names.h"
 #include "cli/control_setter.h"
 #include "cli/json_text.h"
@@ -14,8 +16,8 @@
 #include "cli/where_command.h"
 #include "documents/read_file.h"
 #include "documents/windows1252.h"
-#include "toolkit/text_box.h"
 #include "documents/writer.h"
+#include "toolkit/text_box.h"
 
 namespace brevane::cli {
 
@@ -90,18 +92,64 @@ int resave(const std::string& dir, bool dryRun, const std::string& programFolder
     return saveOrShow(session, dryRun, out, err);
 }
 
+/// File > Restore Backup: both backups put back through the safe save, or with `dryRun` the unified
+/// diff of what that would change, written nowhere.
+int restore(std::string dir, bool dryRun, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << "brevane-cli: " << dir << ": no such folder\n";
+        return 1;
+    }
+    if (dir.back() != '/') dir += '/';
+    const BackupRestore review = reviewBackupRestore(dir);
+    if (!review.ok) {
+        err << "brevane-cli: " << forTerminal(review.error) << "\n";
+        return 1;
+    }
+    if (dryRun) {
+        out << review.diff;
+        return 0;
+    }
+    const SaveOutcome outcome = restoreBackups(review);
+    if (outcome.ok) return 0;
+    err << "brevane-cli: " << forTerminal(saveFailureMessage(outcome)) << "\n";
+    return 1;
+}
+
 const char* fileName(IniFile file) {
     return file == IniFile::User ? "User.ini" : "UT2004.ini";
+}
+
+/// The rows in show's format: one tab-separated line each under a heading line, or a JSON array.
+void printRows(const std::vector<RowInfo>& rows, bool json, std::ostream& out) {
+    if (json) {
+        out << "[";
+        bool first = true;
+        for (const RowInfo& row : rows) {
+            out << (first ? "\n" : ",\n");
+            first = false;
+            out << "  {\"name\": " << jsonString(windows1252ToUtf8(row.name))
+                << ", \"caption\": " << jsonString(windows1252ToUtf8(row.caption))
+                << ", \"file\": " << jsonString(fileName(row.file))
+                << ", \"section\": " << jsonString(windows1252ToUtf8(row.section))
+                << ", \"key\": " << jsonString(windows1252ToUtf8(row.key))
+                << ", \"value\": " << jsonString(windows1252ToUtf8(shownValue(row))) << "}";
+        }
+        out << (first ? "]\n" : "\n]\n");
+        return;
+    }
+    out << "name\tvalue\tfile\tsection\tkey\tcaption\n";
+    for (const RowInfo& row : rows)
+        out << windows1252ToUtf8(row.name) << '\t' << windows1252ToUtf8(shownValue(row)) << '\t'
+            << fileName(row.file) << '\t' << windows1252ToUtf8(row.section) << '\t' << windows1252ToUtf8(row.key)
+            << '\t' << windows1252ToUtf8(row.caption) << '\n';
 }
 
 int show(const std::string& dir, bool json, const std::vector<std::string>& names,
          const std::string& programFolder, std::ostream& out, std::ostream& err) {
     Session session(programFolder);
     if (!session.load(dir, err)) return 1;
-    std::vector<RowInfo> rows;
-    for (SettingsStep* step : session.ini.pages.loadOrder())
-        for (RowInfo& row : step->rows())
-            rows.push_back(std::move(row));
+    std::vector<RowInfo> rows = managedRows(session.ini.pages);
     if (!names.empty()) {
         std::vector<std::string> known;
         for (const RowInfo& row : rows)
@@ -117,28 +165,22 @@ int show(const std::string& dir, bool json, const std::vector<std::string>& name
         const std::set<std::string> wanted(names.begin(), names.end());
         std::erase_if(rows, [&](const RowInfo& row) { return !wanted.count(row.name); });
     }
-    if (json) {
-        out << "[";
-        bool first = true;
-        for (const RowInfo& row : rows) {
-            out << (first ? "\n" : ",\n");
-            first = false;
-            out << "  {\"name\": " << jsonString(windows1252ToUtf8(row.name))
-                << ", \"caption\": " << jsonString(windows1252ToUtf8(row.caption))
-                << ", \"file\": " << jsonString(fileName(row.file))
-                << ", \"section\": " << jsonString(windows1252ToUtf8(row.section))
-                << ", \"key\": " << jsonString(windows1252ToUtf8(row.key))
-                << ", \"value\": " << jsonString(windows1252ToUtf8(shownValue(row))) << "}";
-        }
-        out << (first ? "]\n" : "\n]\n");
-        return 0;
+    printRows(rows, json, out);
+    return 0;
+}
+
+/// The settings matching `text` as Edit > Find Setting lists them, in show's format. Nothing found
+/// is exit code 1, as grep has it, so a script can test for a match.
+int find(const std::string& dir, const std::string& text, bool json, const std::string& programFolder,
+         std::ostream& out, std::ostream& err) {
+    Session session(programFolder);
+    if (!session.load(dir, err)) return 1;
+    const std::vector<RowInfo> found = findSettings(managedRows(session.ini.pages), fromTerminal(text).bytes);
+    if (found.empty()) {
+        err << "brevane-cli: no setting matches " << quoted(text) << "\n";
+        return 1;
     }
-    // One control a line, tab-separated, under a heading line.
-    out << "name\tvalue\tfile\tsection\tkey\tcaption\n";
-    for (const RowInfo& row : rows)
-        out << windows1252ToUtf8(row.name) << '\t' << windows1252ToUtf8(shownValue(row)) << '\t'
-            << fileName(row.file) << '\t' << windows1252ToUtf8(row.section) << '\t' << windows1252ToUtf8(row.key)
-            << '\t' << windows1252ToUtf8(row.caption) << '\n';
+    printRows(found, json, out);
     return 0;
 }
 
@@ -177,8 +219,8 @@ void noteWhatTheSaveDoesNotKeep(Session& session, const std::vector<Assignment>&
             err << "brevane-cli: note: " << a.name << ": " << quoted(forTerminal(now))
                 << " is not saved: the files have no line this setting is stored in\n";
         else
-            err << "brevane-cli: note: " << a.name << ": the saved files read back as " << quoted(forTerminal(back))
-                << ", not " << quoted(forTerminal(now)) << "\n";
+            err << "brevane-cli: note: " << a.name << ": the saved files read back as "
+                << quoted(forTerminal(back)) << ", not " << quoted(forTerminal(now)) << "\n";
     }
 }
 
@@ -197,7 +239,8 @@ int set(const std::string& dir, const std::vector<Assignment>& assignments, bool
         }
     if (refused) return 1;
     std::map<std::string, std::string> before;
-    for (const Assignment& a : assignments) before.emplace(a.name, shownByName(session.ini, a.name));
+    for (const Assignment& a : assignments)
+        before.emplace(a.name, shownByName(session.ini, a.name));
     for (const Assignment& a : assignments) {
         const AssignmentOutcome outcome = setter.apply(a.name, a.value);
         for (const std::string& note : outcome.notes)
@@ -216,7 +259,9 @@ int set(const std::string& dir, const std::vector<Assignment>& assignments, bool
 std::string usage() {
     return "usage: brevane-cli set DIR NAME=VALUE... [--dry-run]\n"
            "       brevane-cli show DIR [--json] [NAME...]\n"
+           "       brevane-cli find DIR TEXT [--json]\n"
            "       brevane-cli resave DIR [--dry-run]\n"
+           "       brevane-cli restore DIR [--dry-run]\n"
            "       brevane-cli where [--game-dir DIR]\n"
            "       brevane-cli help | --help | -h\n"
            "\n"
@@ -244,8 +289,13 @@ std::string usage() {
            "  show     prints every setting the editor manages (or the named controls) with its value,\n"
            "           one tab-separated line each; --json prints a JSON array of\n"
            "           {name, caption, file, section, key, value}\n"
+           "  find     prints the settings whose caption, control name, key or section contains\n"
+           "           TEXT (letter case ignored), in show's format; exit code 1 when none does\n"
            "  resave   saves both files unedited, as File > Save right after start;\n"
            "           --dry-run writes nothing and prints what would change as a unified diff\n"
+           "  restore  puts User.ini.bak and UT2004.ini.bak back (both or neither), as File >\n"
+           "           Restore Backup: the files replaced become the new .bak, so a second restore\n"
+           "           undoes the first; --dry-run writes nothing and prints what would change\n"
            "  where    prints the System folder the editor would open and what found it: --game-dir,\n"
            "           BREVANE_GAME_DIR, the game's registry entry (Wine's on Linux) or the native port\n"
            "  help     prints this text\n"
@@ -258,7 +308,9 @@ std::string usage() {
            "  brevane-cli set ~/UT2004/System tbx_FOV=100 'c_Hud(8)=true' rb_Team=Red 'tbx_Bind(8)=Up'\n"
            "  brevane-cli set ~/UT2004/System 'tbx_Name=Big Bad' cb_Character=Jakob --dry-run\n"
            "  brevane-cli show ~/UT2004/System --json tbx_FOV 'tbx_Bind(8)'\n"
-           "  brevane-cli resave ~/UT2004/System --dry-run\n";
+           "  brevane-cli find ~/UT2004/System fov\n"
+           "  brevane-cli resave ~/UT2004/System --dry-run\n"
+           "  brevane-cli restore ~/UT2004/System --dry-run\n";
 }
 
 int runCli(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
@@ -276,15 +328,16 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
     const std::string& command = args[0];
     const std::string& dir = args[1];
     std::vector<std::string> rest(args.begin() + 2, args.end());
-    if (command == "resave") {
+    if (command == "resave" || command == "restore") {
         bool dryRun = false;
         for (const std::string& arg : rest) {
             if (arg != "--dry-run") {
-                err << "brevane-cli: resave: unknown argument " << arg << "\n" << usage();
+                err << "brevane-cli: " << command << ": unknown argument " << arg << "\n" << usage();
                 return 2;
             }
             dryRun = true;
         }
+        if (command == "restore") return restore(dir, dryRun, out, err);
         return resave(dir, dryRun, programFolder, out, err);
     }
     if (command == "show") {
@@ -300,6 +353,24 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
                 names.push_back(arg);
         }
         return show(dir, json, names, programFolder, out, err);
+    }
+    if (command == "find") {
+        bool json = false;
+        std::vector<std::string> texts;
+        for (const std::string& arg : rest) {
+            if (arg == "--json")
+                json = true;
+            else if (arg.starts_with("--")) {
+                err << "brevane-cli: find: unknown option " << arg << "\n" << usage();
+                return 2;
+            } else
+                texts.push_back(arg);
+        }
+        if (texts.size() != 1) {
+            err << "brevane-cli: find: give one TEXT to look for (quote words with blanks)\n" << usage();
+            return 2;
+        }
+        return find(dir, texts[0], json, programFolder, out, err);
     }
     if (command == "set") {
         bool dryRun = false;

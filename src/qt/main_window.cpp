@@ -1,24 +1,33 @@
 #include "qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
 
+#include "app/control_places.h"
 #include "app/ini.h"
 #include "qt/app_style.h"
 #include "qt/binder.h"
+#include "qt/find_setting_dialog.h"
 #include "qt/qt_text.h"
 #include "qt/review_changes_dialog.h"
 #include "qt/tabs/tab_context.h"
+#include "toolkit/text_box.h"
 
 namespace brevane::qt {
 
 namespace {
 using TabBuilder = QWidget* (*)(TabContext&);
-constexpr TabBuilder kTabBuilders[12] = {buildPlayerSettingsTab,  buildBindKeysTab, buildCommunicationTab,
-                                         buildWeaponsPriorityTab, buildWeapons1Tab, buildWeapons2Tab,
+constexpr TabBuilder kTabBuilders[12] = {buildPlayerSettingsTab,  buildBindKeysTab,  buildCommunicationTab,
+                                         buildWeaponsPriorityTab, buildWeapons1Tab,  buildWeapons2Tab,
                                          buildVideoTab,           buildAudioMiscTab, buildUserIniTab,
                                          buildGameIniTab,         buildTextAliasTab, buildAliasesTab};
 } // namespace
@@ -37,7 +46,8 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     TabContext ctx{m_model, *m_binder};
-    for (int i = 0; i < 12; ++i) m_tabs->addTab(kTabBuilders[i](ctx), toQt(kTabCaptions[i]));
+    for (int i = 0; i < 12; ++i)
+        m_tabs->addTab(kTabBuilders[i](ctx), toQt(kTabCaptions[i]));
     applyMainWindowLook(*m_tabs);
     m_tabs->setCurrentIndex(m_model.selectedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_model.selectedTab = index; });
@@ -50,11 +60,19 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
         auto* review = new ReviewChangesDialog(m_model, pending, this);
         review->open();
     };
+    m_model.showRestoreReview = [this](const BackupRestore& restore) {
+        auto* review = new ReviewChangesDialog(m_model, restore, this);
+        review->open();
+    };
+    m_model.showFindSetting = [this] { openFindSetting(); };
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
     m_model.requestClose = nullptr;
     m_model.showReview = nullptr;
+    m_model.showRestoreReview = nullptr;
+    m_model.showFindSetting = nullptr;
 }
 
 void MainWindow::buildMenus() {
@@ -73,15 +91,20 @@ void MainWindow::buildMenus() {
         {"&File", "&Save", "frmFileSave", QKeySequence("Ctrl+S"), [](INI& m) { m.frmFileSave_Click(); }},
         {"&File", "&Review Changes…", "mnuFileReview", QKeySequence("Ctrl+D"),
          [](INI& m) { m.mnuFileReview_Click(); }},
+        {"&File", "Restore &Backup…", "mnuFileRestore", {}, [](INI& m) { m.mnuFileRestore_Click(); }},
         {"&File", "-", "Separator2", {}, nullptr},
         {"&File", "&Exit", "mnuFileExit", QKeySequence("Ctrl+X"), [](INI& m) { m.mnuFileExit_Click(); }},
+        {"&Edit", "&Find Setting…", "mnuEditFind", QKeySequence("Ctrl+F"), [](INI& m) { m.mnuEditFind_Click(); }},
         {"&Music", "&Play", "mnuPlay", {}, [](INI& m) { m.mnuPlay_Click(); }},
         {"&Music", "&Stop", "mnuStop", {}, [](INI& m) { m.mnuStop_Click(); }},
         {"&Play", "&Play UT2004", "mnuPlayUT2k4", {}, [](INI& m) { m.mnuPlayUT2k4_Click(); }},
         {"&Help", "&About Brevane", "mnuAbout", {}, [](INI& m) { m.mnuAbout_Click(); }},
     };
-    const std::pair<const char*, const char*> menus[] = {
-        {"&File", "mnuFile"}, {"&Music", "mnuMusic"}, {"&Play", "mnuPlay2K4"}, {"&Help", "mnuHelp"}};
+    const std::pair<const char*, const char*> menus[] = {{"&File", "mnuFile"},
+                                                         {"&Edit", "mnuEdit"},
+                                                         {"&Music", "mnuMusic"},
+                                                         {"&Play", "mnuPlay2K4"},
+                                                         {"&Help", "mnuHelp"}};
     for (const auto& [title, menuName] : menus) {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setObjectName(menuName);
@@ -100,7 +123,77 @@ void MainWindow::buildMenus() {
     }
 }
 
-void MainWindow::updateCaption() { setWindowTitle(toQt(m_model.caption())); }
+MainWindow::Whereabouts MainWindow::whereabouts(const tk::Control* control) const {
+    Whereabouts where;
+    QWidget* widget = m_binder->widgetFor(control);
+    if (!widget) return where;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (m_tabs->widget(i)->isAncestorOf(widget)) {
+            where.tabIndex = i;
+            where.tab = QString(kTabCaptions[i]).remove('&').trimmed();
+        }
+    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().trimmed().isEmpty()) {
+            where.frame = frame->title().remove('&').trimmed();
+            break;
+        }
+    return where;
+}
+
+void MainWindow::revealControl(tk::Control* control) {
+    QWidget* widget = m_binder->widgetFor(control);
+    const Whereabouts where = whereabouts(control);
+    if (!widget || where.tabIndex < 0) return;
+    m_tabs->setCurrentIndex(where.tabIndex);
+    raise();
+    activateWindow();
+    auto* box = dynamic_cast<const tk::TextBox*>(control);
+    // The focus moves in the model, as every focus move does, so the control's GotFocus runs.
+    if (!(box && box->capturesAllKeys()) && widget->isEnabled()) m_model.form.setFocus(control);
+
+    // An outline drawn over the page rather than a change of the control's own colours, which the
+    // model owns and paints.
+    delete m_highlight;
+    QWidget* page = m_tabs->widget(where.tabIndex);
+    auto* outline = new QFrame(page);
+    outline->setObjectName("findHighlight");
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setStyleSheet(
+        "#findHighlight { border: 3px solid #ff9900; border-radius: 3px; background: transparent; }");
+    outline->setGeometry(QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()).adjusted(-4, -4, 4, 4));
+    outline->show();
+    outline->raise();
+    m_highlight = outline;
+    QTimer::singleShot(1600, outline, &QObject::deleteLater);
+}
+
+FindSettingDialog* MainWindow::openFindSetting() {
+    if (!m_find) m_find = new FindSettingDialog(*this, this);
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+    m_find->field()->setFocus();
+    m_find->field()->selectAll();
+    return m_find;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    for (auto* w = static_cast<QWidget*>(watched); w && !w->isWindow(); w = w->parentWidget()) {
+        const tk::Control* control = m_binder->controlFor(w);
+        if (!control) continue;
+        const QString tip = toQt(toolTipWithPlaces(m_model.pages, *control));
+        if (tip.isEmpty()) return false;
+        w->setToolTip(tip);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, w);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::updateCaption() {
+    setWindowTitle(toQt(m_model.caption()));
+}
 
 void MainWindow::showMainWindow() {
     updateCaption();

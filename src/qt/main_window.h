@@ -1,7 +1,13 @@
 #pragma once
 #include <QMainWindow>
 
+#include <QPointer>
+
 class QTabWidget;
+
+namespace tk {
+class Control;
+}
 
 namespace brevane {
 class INI;
@@ -10,6 +16,7 @@ class INI;
 namespace brevane::qt {
 
 class Binder;
+class FindSettingDialog;
 
 /// The main window `INI` on screen: 905 x 608 client area, fixed, with the menu bar and the twelve
 /// tabs. It only places and mirrors the model's controls.
@@ -20,14 +27,32 @@ public:
     ~MainWindow() override;
 
     QTabWidget* tabs() const { return m_tabs; }
+    INI& model() const { return m_model; }
     Binder& binder() const { return *m_binder; }
     /// Shows the window (ShowMainWindow), activates it and parks the focus on the player picture.
     void showMainWindow();
     /// Refreshes the caption from the model (the sandbox path, when one is edited).
     void updateCaption();
 
+    /// Where a control stands on screen: its tab and the caption of its frame ("" where the frame has
+    /// none); tabIndex -1 for a control without a widget.
+    struct Whereabouts {
+        int tabIndex = -1;
+        QString tab, frame;
+    };
+    Whereabouts whereabouts(const tk::Control* control) const;
+    /// Brings `control` into view for the user: its tab is selected, the window activated, the control
+    /// given the focus and outlined for a moment. A box that starts a capture on focus (a bind box) is
+    /// only outlined, so that looking at it binds nothing.
+    void revealControl(tk::Control* control);
+    /// Edit > Find Setting: the search field, opened once and brought back on later calls.
+    FindSettingDialog* openFindSetting();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Tool tips of managed controls are made as they are asked for, so they name the place a control
+    /// edits now (the line of the key a bind box shows, the section of the weapon in a priority slot).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -35,6 +60,8 @@ private:
     Binder* m_binder;
     QTabWidget* m_tabs;
     bool m_unloaded = false;
+    QPointer<FindSettingDialog> m_find;
+    QPointer<QWidget> m_highlight;
 };
 
 } // namespace brevane::qt

@@ -43,17 +43,39 @@ protected:
 } // namespace
 
 ReviewChangesDialog::ReviewChangesDialog(INI& model, const INI::PendingChanges& pending, QWidget* parent)
+    : ReviewChangesDialog(
+          Purpose{"frmReviewChanges", "Review Changes - Brevane",
+                  pending.diff.empty()
+                      ? "File > Save would write User.ini and UT2004.ini as they are now in " +
+                            toQt(pending.folder) + ": nothing has changed."
+                      : "File > Save would make these changes to the files in " + toQt(pending.folder) + ":",
+                  "&Save", "cmdReviewSave", !pending.diff.empty(),
+                  // The save reports its own failure; the review closes either way, as what it showed is stale.
+                  [&model] { model.frmFileSave_Click(); }},
+          pending.diff, parent) {}
+
+ReviewChangesDialog::ReviewChangesDialog(INI& model, const BackupRestore& restore, QWidget* parent)
+    : ReviewChangesDialog(
+          Purpose{"frmRestoreBackup", "Restore Backup - Brevane",
+                  restore.diff.empty()
+                      ? "User.ini.bak and UT2004.ini.bak in " + toQt(restore.folder) +
+                            " hold what the files hold now: restoring them would change nothing."
+                      : "Restoring User.ini.bak and UT2004.ini.bak would make these changes to the files in " +
+                            toQt(restore.folder) +
+                            ". The files replaced become the new backups, so restoring again undoes it; "
+                            "changes not saved yet are dropped.",
+                  "&Restore", "cmdReviewRestore", !restore.diff.empty(),
+                  [&model, restore] { model.restoreReviewedBackups(restore); }},
+          restore.diff, parent) {}
+
+ReviewChangesDialog::ReviewChangesDialog(const Purpose& purpose, const std::string& diff, QWidget* parent)
     : QDialog(parent), m_diff(new QPlainTextEdit) {
-    setObjectName("frmReviewChanges");
-    setWindowTitle("Review Changes - Brevane");
+    setObjectName(purpose.objectName);
+    setWindowTitle(purpose.title);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(860, 560);
 
-    const bool none = pending.diff.empty();
-    auto* heading = new QLabel(none ? "File > Save would write User.ini and UT2004.ini as they are now in " +
-                                          toQt(pending.folder) + ": nothing has changed."
-                                    : "File > Save would make these changes to the files in " +
-                                          toQt(pending.folder) + ":");
+    auto* heading = new QLabel(purpose.heading);
     heading->setObjectName("lblReviewHeading");
     heading->setWordWrap(true);
     heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -62,20 +84,19 @@ ReviewChangesDialog::ReviewChangesDialog(INI& model, const INI::PendingChanges& 
     m_diff->setReadOnly(true);
     m_diff->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_diff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_diff->setPlainText(toDisplayText(pending.diff));
+    m_diff->setPlainText(toDisplayText(diff));
     new DiffHighlighter(m_diff->document());
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* save = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
-    save->setObjectName("cmdReviewSave");
-    save->setEnabled(!none);
+    QPushButton* confirm = buttons->addButton(purpose.confirmCaption, QDialogButtonBox::AcceptRole);
+    confirm->setObjectName(purpose.confirmName);
+    confirm->setEnabled(purpose.canConfirm);
     QPushButton* close = buttons->addButton("&Close", QDialogButtonBox::RejectRole);
     close->setObjectName("cmdReviewClose");
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(save, &QPushButton::clicked, this, [this, &model] {
-        // The save reports its own failure; the review closes either way, as what it showed is stale.
-        model.frmFileSave_Click();
+    connect(confirm, &QPushButton::clicked, this, [this, action = purpose.confirm] {
+        action();
         accept();
     });
 

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <cstdio>
 
+#include <QLineEdit>
+
+#include "app/ini.h"
+#include "qt/find_setting_dialog.h"
 #include "qt/main_window.h"
 
 namespace brevane::qt {
@@ -39,6 +43,22 @@ void takeScreenshots(QWidget& splash, MainWindow& window, const QString& outDir,
                 dialog->close();
             }
         }
+        // Edit > Find Setting with the matches for "fov".
+        FindSettingDialog* find = window.openFindSetting();
+        find->field()->setText("fov");
+        save(*find, outDir + "/find.png");
+        find->close();
+        // File > Restore Backup, when the folder has backups to review (a missing one would be told
+        // in a message box, which waits for a click).
+        INI& model = window.model();
+        if (reviewBackupRestore(model.state.SystemFolder).ok)
+            if (auto* restore = window.findChild<QAction*>("mnuFileRestore")) {
+                restore->trigger();
+                if (auto* dialog = window.findChild<QDialog*>("frmRestoreBackup")) {
+                    save(*dialog, outDir + "/restore.png");
+                    dialog->close();
+                }
+            }
         if (openAbout)
             if (QWidget* about = openAbout()) save(*about, outDir + "/about.png");
         QApplication::quit();

@@ -29,9 +29,10 @@ TEST(MainWindow, HasTheTwelveTabsInOrderAllReadableAtOnce) {
     INI model({}, BREVANE_BIN_DIR "/");
     MainWindow window(model);
     window.show();
-    const QStringList expected = {"Player Settings", "Bind Keys", "&Communication / Hud", " Weapons Priority",
-                                  "Weapons 1",       "Weapons 2", "Video",                "Audio / Misc",
-                                  "User.INI",        "UT2004.INI", "Text Alias",          "Aliases"};
+    const QStringList expected = {
+        "Player Settings", "Bind Keys", "&Communication / Hud", " Weapons Priority", "Weapons 1",
+        "Weapons 2",       "Video",     "Audio / Misc",         "User.INI",          "UT2004.INI",
+        "Text Alias",      "Aliases"};
     ASSERT_EQ(window.tabs()->count(), 12);
     QTabBar* bar = window.tabs()->tabBar();
     QFont captionFont = bar->font();
@@ -57,11 +58,17 @@ TEST(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
         const char* caption;
         const char* shortcut;
     };
-    const Item items[] = {{"mnuFileNew", "&New", "Ctrl+N"},      {"mnuFileOpen", "&Open", "Ctrl+O"},
-                          {"frmFileSave", "&Save", "Ctrl+S"},    {"mnuFileReview", "&Review Changes…", "Ctrl+D"},
+    const Item items[] = {{"mnuFileNew", "&New", "Ctrl+N"},
+                          {"mnuFileOpen", "&Open", "Ctrl+O"},
+                          {"frmFileSave", "&Save", "Ctrl+S"},
+                          {"mnuFileReview", "&Review Changes…", "Ctrl+D"},
+                          {"mnuFileRestore", "Restore &Backup…", ""},
                           {"mnuFileExit", "&Exit", "Ctrl+X"},
-                          {"mnuPlay", "&Play", ""},              {"mnuStop", "&Stop", ""},
-                          {"mnuPlayUT2k4", "&Play UT2004", ""}, {"mnuAbout", "&About Brevane", ""}};
+                          {"mnuEditFind", "&Find Setting…", "Ctrl+F"},
+                          {"mnuPlay", "&Play", ""},
+                          {"mnuStop", "&Stop", ""},
+                          {"mnuPlayUT2k4", "&Play UT2004", ""},
+                          {"mnuAbout", "&About Brevane", ""}};
     for (const Item& item : items) {
         auto* action = window.findChild<QAction*>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
@@ -69,8 +76,9 @@ TEST(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
         EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
     }
     QStringList menus;
-    for (QAction* a : window.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Music", "&Play", "&Help"}));
+    for (QAction* a : window.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Music", "&Play", "&Help"}));
 }
 
 TEST(MainWindow, FileExitClosesTheWindowAndStopsTheMusic) {

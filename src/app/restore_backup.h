@@ -1,0 +1,29 @@
+#pragma once
+// File > Restore Backup and `brevane-cli restore`: putting back the User.ini.bak and UT2004.ini.bak
+// that every save leaves beside the files. The restore is itself a save (the files it replaces become
+// the new .bak), so a restore can be undone by restoring again.
+#include <string>
+#include <vector>
+
+#include "documents/safe_save.h"
+
+namespace brevane {
+
+/// What restoring the backups of one folder would do, read without writing anything.
+struct BackupRestore {
+    bool ok = false;
+    std::string error;              ///< when !ok: why nothing can be restored (the missing backups named)
+    std::string folder;             ///< the folder of the files, ending with a separator
+    std::string diff;               ///< unified diff from the files now to their backups; "" when equal
+    std::vector<FileToWrite> files; ///< User.ini and UT2004.ini with their backups' bytes
+};
+
+/// Reads both backups of `folder` (ending with a separator) and compares them with the files. Both
+/// backups must be there: restoring one file of the pair would leave a pair that never was.
+BackupRestore reviewBackupRestore(const std::string& folder);
+
+/// Writes the reviewed backups' bytes over the files, both or neither, through the safe save: the
+/// files replaced become the new .bak.
+SaveOutcome restoreBackups(const BackupRestore& review);
+
+} // namespace brevane
