@@ -35,6 +35,9 @@ expect "show offers names without =" "tbx_FOV
 tbx_FOV2" "$(complete_line 'brevane-cli show dir tbx_FOV' brevane-cli show dir tbx_FOV)"
 expect "where's option" "--game-dir" "$(complete_line 'brevane-cli where -' brevane-cli where -)"
 expect "options" "--dry-run" "$(complete_line 'brevane-cli resave dir --' brevane-cli resave dir --)"
+expect "find's option, and no control names for its text" "--json" \
+    "$(complete_line 'brevane-cli find dir -' brevane-cli find dir -)"
+expect "restore's option" "--dry-run" "$(complete_line 'brevane-cli restore dir --' brevane-cli restore dir --)"
 expect "nothing for a value" "" "$(complete_line 'brevane-cli set dir tbx_FOV=9' brevane-cli set dir tbx_FOV = 9)"
 
 [[ $failures -eq 0 ]] && echo "bash completion: all checks passed"
