@@ -11,6 +11,7 @@
 
 #include "app/ini.h"
 #include "qt/binder.h"
+#include "qt/crosshair_preview.h"
 #include "qt/frames/colour_row.h"
 #include "qt/layout_kit.h"
 #include "qt/picture_widget.h"
@@ -70,6 +71,14 @@ QGroupBox* buildWeaponFrame(TabContext& ctx, int index) {
 
     grid->addWidget(buildColourRow(ctx.binder, pages.colourRows, kFirstWeaponColourRow + index, 74), row++, 0, 1,
                     4);
+    const int colour = kFirstWeaponColourRow + index;
+    ColourRows& colours = pages.colourRows;
+    showCrosshairAsPlayed(
+        ctx.binder, crosshair,
+        {pages.crosshairChooser.p_CrossPic[index],
+         colours.tbx_IRCColor[colour],
+         {&colours.txb_IRC_Red(colour), &colours.txb_IRC_Green(colour), &colours.txb_IRC_Blue(colour)},
+         comm.box(scale)});
     grid->setRowStretch(row, 1);
     return frame;
 }
