@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/control_places.h"
 #include "app/ini.h"
 #include "app/setting_search.h"
+#include "bindings/bind_catalogue.h"
 #include "qt/main_window.h"
 #include "qt/qt_text.h"
 #include "toolkit/option_button.h"
@@ -28,6 +30,26 @@ tk::Control* controlOf(const RowInfo& row, const tk::Form& form) {
     tk::OptionButton* selected = row.group->selected();
     return selected ? selected : row.group->buttons().front();
 }
+/// A heading as a word: the window letter-spaces some ("W E A P O N S  S E L E C T I O N"), which
+/// reads badly in a list column.
+QString headingAsWords(const QString& heading) {
+    if (!heading.contains(QRegularExpression("^\\S( \\S)+"))) return heading;
+    QStringList words;
+    for (const QString& spaced : heading.split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts)) {
+        QString word = QString(spaced).remove(' ').toLower();
+        word[0] = word[0].toUpper();
+        words << word;
+    }
+    return words.join(' ');
+}
+
+/// The heading a bind box stands under: its frames have no caption of their own.
+QString bindGroupOf(const BindKeysPage& page, const tk::Control* control) {
+    for (int box = 0; box < kBindBoxCount; ++box)
+        if (&page.tbx_Bind[box] == control) return headingAsWords(kBindCatalogue[box / 2].group);
+    return {};
+}
+
 } // namespace
 
 FindSettingDialog::FindSettingDialog(MainWindow& window, QWidget* parent)
@@ -81,7 +103,8 @@ void FindSettingDialog::search(const QString& text) {
         auto* item = new QTreeWidgetItem(m_matches);
         item->setText(CaptionColumn, toQt(row.caption).trimmed());
         item->setText(TabColumn, where.tab);
-        item->setText(FrameColumn, where.frame);
+        item->setText(FrameColumn,
+                      where.frame.isEmpty() ? bindGroupOf(model.pages.bindKeys, control) : where.frame);
         item->setText(NameColumn, toQt(row.name));
         const QString places = control ? toQt(placesOf(model.pages, *control)) : QString();
         item->setText(PlaceColumn, QString(places).replace('\n', "; "));

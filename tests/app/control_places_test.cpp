@@ -5,22 +5,12 @@
 #include "app/ini.h"
 #include "app/setting_search.h"
 #include "bindings/bind_catalogue.h"
-#include "support/scripted_services.h"
+#include "support/loaded_defaults.h"
 #include "toolkit/option_button.h"
 
 namespace {
 
 using namespace testing_support;
-
-struct Loaded {
-    ScriptedServices s;
-    brevane::INI ini{s.services(), BREVANE_BIN_DIR "/"};
-    Loaded() {
-        brevane::LocateResult found;
-        found.SystemFolder = found.InstalledSystemFolder = BREVANE_ASSETS "/Default/";
-        ini.Form_Load(found);
-    }
-};
 
 const tk::Control& controlOf(const brevane::RowInfo& row) {
     return row.control ? *row.control : *row.group->buttons().front();
@@ -31,7 +21,7 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 TEST(ControlPlaces, EveryRowsToolTipNamesItsFileSectionAndKeyAfterItsOwnToolTip) {
-    Loaded loaded;
+    LoadedDefaults loaded;
     const std::vector<brevane::RowInfo> rows = brevane::managedRows(loaded.ini.pages);
     ASSERT_GT(rows.size(), 400u);
     for (const brevane::RowInfo& row : rows) {
@@ -51,7 +41,7 @@ TEST(ControlPlaces, EveryRowsToolTipNamesItsFileSectionAndKeyAfterItsOwnToolTip)
 }
 
 TEST(ControlPlaces, ExamplesOfEachKindOfPlace) {
-    Loaded loaded;
+    LoadedDefaults loaded;
     brevane::Pages& pages = loaded.ini.pages;
     auto tipOf = [&](const std::string& name) {
         return brevane::toolTipWithPlaces(pages, *loaded.ini.form.find(name));

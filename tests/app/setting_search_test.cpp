@@ -6,21 +6,11 @@
 
 #include "app/ini.h"
 #include "app/setting_search.h"
-#include "support/scripted_services.h"
+#include "support/loaded_defaults.h"
 
 namespace {
 
 using namespace testing_support;
-
-struct Loaded {
-    ScriptedServices s;
-    brevane::INI ini{s.services(), BREVANE_BIN_DIR "/"};
-    Loaded() {
-        brevane::LocateResult found;
-        found.SystemFolder = found.InstalledSystemFolder = BREVANE_ASSETS "/Default/";
-        ini.Form_Load(found);
-    }
-};
 
 std::vector<std::string> namesFound(brevane::INI& ini, const std::string& text) {
     std::vector<std::string> names;
@@ -30,7 +20,7 @@ std::vector<std::string> namesFound(brevane::INI& ini, const std::string& text) 
 }
 
 TEST(SettingSearch, MatchesCaptionNameKeyAndSectionIgnoringCase) {
-    Loaded loaded;
+    LoadedDefaults loaded;
     struct Case {
         const char* what;
         const char* text;
@@ -51,7 +41,7 @@ TEST(SettingSearch, MatchesCaptionNameKeyAndSectionIgnoringCase) {
 }
 
 TEST(SettingSearch, ASectionFindsEveryRowUnderItAndWordsFindEveryRowThatHasThem) {
-    Loaded loaded;
+    LoadedDefaults loaded;
     const std::vector<std::string> flak = namesFound(loaded.ini, "[xweapons.flakcannon]");
     for (const char* name : {"tbx_IRCColor(14)", "tbx_WeaponPriority(7)"})
         EXPECT_NE(std::find(flak.begin(), flak.end(), name), flak.end()) << name;

@@ -52,6 +52,11 @@ TEST(FindSetting, TheMenuOpensTheFieldAndTheMatchesFollowTheTyping) {
     EXPECT_EQ(list->topLevelItemCount(), 0);
     find->field()->clear();
     EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Bind boxes stand in frames without a caption: the heading above them names the place.
+    find->field()->setText("tbx_Bind(16)");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "Movement");
+    find->field()->clear();
     // A resolution box writes two keys but is one place to go to.
     QTest::keyClicks(find->field(), "WindowedViewport");
     ASSERT_EQ(list->topLevelItemCount(), 1);
