@@ -4,16 +4,15 @@
 
 namespace brevane {
 
-const char* const kTabCaptions[12] = {"Player Settings", "Bind Keys",  "&Communication / Hud", " Weapons Priority",
-                                      "Weapons 1",       "Weapons 2",  "Video",                "Audio / Misc",
-                                      "User.INI",        "UT2004.INI", "Text Alias",           "Aliases"};
+const char* const kTabCaptions[12] = {
+    "Player Settings", "Bind Keys", "&Communication / Hud", " Weapons Priority", "Weapons 1", "Weapons 2", "Video",
+    "Audio / Misc",    "User.INI",  "UT2004.INI",           "Text Alias",        "Aliases"};
 
 INI::INI(tk::Services services_, std::string programFolder)
     : services(services_), pb_Player(form, "pb_Player"), RTB_User(form, "RTB_User"),
       RTB_TextToSpeechAlias(form, "RTB_TextToSpeechAlias"), RTB_Aliases(form, "RTB_Aliases"),
-      aliasPages(form, RTB_TextToSpeechAlias, RTB_Aliases),
-      mmcMP3(services.media), pages(form, state, pb_Player, services),
-      rawPages(form, RTB_User, state, services) {
+      aliasPages(form, RTB_TextToSpeechAlias, RTB_Aliases), mmcMP3(services.media),
+      pages(form, state, pb_Player, services), rawPages(form, RTB_User, state, services) {
     state.ProgramFolder = std::move(programFolder);
     pages.playerProfile.showDefaultPicture();
     pages.weaponPriority.showStartPictures();
@@ -25,7 +24,8 @@ INI::INI(tk::Services services_, std::string programFolder)
 INI::~INI() = default;
 
 tk::MessageAnswer INI::message(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
-    if (!services.messages) return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+    if (!services.messages)
+        return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
     return services.messages->show(text, buttons, icon);
 }
 
@@ -48,6 +48,7 @@ void INI::Form_Load(const LocateResult& found) {
 void INI::forgetDocuments() {
     // Nothing may be saved from here on: a save would write empty files over the real ones.
     state.documentsLoaded = false;
+    state.loaded.clear();
     state.userIni.clear();
     state.gameIni.clear();
     fillRawPages({}, {});
@@ -84,7 +85,13 @@ void INI::loadTexts(const std::string& userText, const std::string& gameText) {
     state.documentsLoaded = true;
     fillRawPages(userText, gameText);
     aliasPages.load(state.userIni);
-    for (SettingsStep* step : pages.loadOrder()) step->load();
+    const std::vector<SettingsStep*> steps = pages.loadOrder();
+    for (SettingsStep* step : steps)
+        step->load();
+    // Only now: a later step's load may still change an earlier step's controls.
+    state.loaded.clear();
+    for (SettingsStep* step : steps)
+        step->rememberLoaded();
 }
 
 void INI::fillRawPages(const std::string& userText, const std::string& gameText) {
@@ -97,7 +104,9 @@ void INI::fillRawPages(const std::string& userText, const std::string& gameText)
 }
 
 void INI::CollectSettings() {
-    for (SettingsStep* step : pages.loadOrder()) step->collect();
+    state.collectNotices.clear();
+    for (SettingsStep* step : pages.loadOrder())
+        step->collect();
 }
 
 std::string INI::caption() const {
@@ -106,7 +115,9 @@ std::string INI::caption() const {
     return "Brevane";
 }
 
-std::string INI::musicFile() const { return state.ProgramFolder + "Music/Brevane Menu Music.mp3"; }
+std::string INI::musicFile() const {
+    return state.ProgramFolder + "Music/Brevane Menu Music.mp3";
+}
 
 void INI::StartMenuMusic() {
     mmcMP3.DeviceType = "MPEGVideo";

@@ -10,15 +10,23 @@ bool checkedByName(const tk::Form& form, const char* name) {
     auto* box = dynamic_cast<const tk::CheckBox*>(form.find(name));
     return box && box->checked();
 }
+
+// The control shows something else than the last full load left in it.
+bool changedByName(const AppState& state, const tk::Form& form, const char* name) {
+    RowInfo row;
+    row.control = form.find(name);
+    return row.control && !state.loaded.unchanged(row.control, shownValue(row));
+}
 } // namespace
 
 WriterInputs INI::writerInputs() const {
     WriterInputs inputs;
-    inputs.quietMenuMissing = state.QuietMenuMissing;
     // "Quiet Menu" and its neighbour belong to the switches page; they are found by name so the
     // writer does not depend on that page being built.
     inputs.quietMenuChecked = checkedByName(form, "c_Hud(8)");
     inputs.noToolTipsChecked = checkedByName(form, "c_Hud(9)");
+    inputs.quietMenuChanged = changedByName(state, form, "c_Hud(8)");
+    inputs.noToolTipsChanged = changedByName(state, form, "c_Hud(9)");
     inputs.textToSpeechAliases = RTB_TextToSpeechAlias.text();
     inputs.aliases = RTB_Aliases.text();
     return inputs;
@@ -47,6 +55,9 @@ bool INI::saveDocuments() {
         return false;
     }
     CollectSettings();
+    // The rest of the save goes ahead: what could not be stored is left as the file has it.
+    for (const std::string& notice : state.collectNotices)
+        message(notice, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     const SaveOutcome outcome = WriteDocuments(state.SystemFolder, state.userIni, state.gameIni, writerInputs());
     if (!outcome.ok) {
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);

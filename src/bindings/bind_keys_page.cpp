@@ -1,8 +1,8 @@
 #include "bindings/bind_keys_page.h"
 
-#include "state/app_state.h"
 #include "bindings/bind_catalogue.h"
 #include "bindings/binding_store.h"
+#include "state/app_state.h"
 
 namespace brevane {
 
@@ -39,7 +39,8 @@ BindKeysPage::BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& park
 void BindKeysPage::load() {
     const ConfigDocument& user = m_state.userIni;
     std::vector<std::string_view> commands;
-    for (const BindRow& row : kBindCatalogue) commands.push_back(row.command);
+    for (const BindRow& row : kBindCatalogue)
+        commands.push_back(row.command);
     const BindingLines bindings(user.keys, user.values, commands);
     for (int row = 0; row < kBindRowCount; ++row) {
         const char* command = kBindCatalogue[row].command;
@@ -48,6 +49,15 @@ void BindKeysPage::load() {
     }
 }
 
+namespace {
+// Some line of `keyName` still holds `command`: a box showing that key has nothing to store.
+bool bindingHeld(const ConfigDocument& userIni, std::string_view keyName, std::string_view command) {
+    for (auto i = userIni.keys.firstExactly(keyName); i; i = userIni.keys.firstExactly(keyName, *i + 1))
+        if (equalsIgnoreCase(userIni.values[*i], command)) return true;
+    return false;
+}
+} // namespace
+
 void BindKeysPage::collect() {
     for (int i = 0; i < kBindBoxCount; ++i) {
         // A box still capturing when the settings are collected (the user clicked it, then saved from
@@ -55,8 +65,18 @@ void BindKeysPage::collect() {
         // "???" would save the command without that key.
         const std::string& text = tbx_Bind[i].text();
         const std::string& shown = text == kCapturingText ? m_state.TextBeforeCapture : text;
-        storeBinding(m_state.userIni, shown, kBindCatalogue[i / 2].command);
+        const char* command = kBindCatalogue[i / 2].command;
+        // A box showing the key the load gave it stores nothing, so the line keeps its bytes; unless a
+        // capture that ended on the same key emptied the line meanwhile.
+        if (m_state.loaded.unchanged(&tbx_Bind[i], shown) && bindingHeld(m_state.userIni, shown, command))
+            continue;
+        storeBinding(m_state.userIni, shown, command);
     }
+}
+
+void BindKeysPage::rememberLoaded() {
+    for (int i = 0; i < kBindBoxCount; ++i)
+        m_state.loaded.remember(&tbx_Bind[i], tbx_Bind[i].text());
 }
 
 std::vector<RowInfo> BindKeysPage::rows() const {

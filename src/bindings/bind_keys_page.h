@@ -16,24 +16,27 @@ namespace brevane {
 struct AppState;
 
 /// What a capturing box shows.
-inline constexpr const char *kCapturingText = "???";
+inline constexpr const char* kCapturingText = "???";
 
 class BindKeysPage : public SettingsStep {
 public:
     /// `parking` takes the focus when a capture ends (the player picture `pb_Player`).
-    BindKeysPage(tk::Form &form, AppState &state, tk::PictureBox &parking);
+    BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& parking);
 
     tk::ControlArray<tk::TextBox> tbx_Bind;
 
     /// Each row's first box gets the command's first key, its second box the second key.
     void load() override;
-    /// Stores every box, in index order, onto the line whose key is exactly the box's text.
+    /// Stores every box whose key changed since the last full load, in index order, onto the line whose
+    /// key is exactly the box's text.
     void collect() override;
+    /// Remembers the key each box shows.
+    void rememberLoaded() override;
     /// One row per box, "tbx_Bind(0)".."tbx_Bind(139)".
     std::vector<RowInfo> rows() const override;
 
     /// The step that closes the full load, after every other page: it gives every box its resting font.
-    SettingsStep &finalPass() { return m_finalPass; }
+    SettingsStep& finalPass() { return m_finalPass; }
 
     // The boxes' event handlers, each receiving the box index.
     void tbx_Bind_GotFocus(int index);
@@ -43,17 +46,17 @@ public:
 
 private:
     struct FinalPass : SettingsStep {
-        explicit FinalPass(BindKeysPage &page) : page(page) {}
+        explicit FinalPass(BindKeysPage& page) : page(page) {}
         void load() override;
         void collect() override {}
-        BindKeysPage &page;
+        BindKeysPage& page;
     };
 
-    void showCapturing(tk::TextBox &box);
-    void showResting(tk::TextBox &box);
+    void showCapturing(tk::TextBox& box);
+    void showResting(tk::TextBox& box);
 
-    AppState &m_state;
-    tk::PictureBox &m_parking;
+    AppState& m_state;
+    tk::PictureBox& m_parking;
     FinalPass m_finalPass{*this};
 };
 

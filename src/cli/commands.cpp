@@ -71,12 +71,20 @@ struct Session {
 /// File > Save, or with `dryRun` the unified diff of what it would write, written nowhere.
 int saveOrShow(Session& session, bool dryRun, std::ostream& out, std::ostream& err) {
     INI& ini = session.ini;
+    const INI::PendingChanges pending = ini.pendingChanges();
+    // The window saves the rest and says what it left alone; a script is told it did not get what it
+    // asked for, and nothing is written.
+    if (!ini.state.collectNotices.empty()) {
+        for (const std::string& notice : ini.state.collectNotices)
+            err << "brevane-cli: " << forTerminal(notice) << "\n";
+        err << "brevane-cli: nothing was saved\n";
+        return 1;
+    }
     if (!dryRun) {
         if (ini.saveDocuments()) return 0;
         printMessages(session.messages, err);
         return 1;
     }
-    const INI::PendingChanges pending = ini.pendingChanges();
     if (!pending.ok) {
         err << "brevane-cli: " << forTerminal(pending.error) << "\n";
         return 1;
@@ -198,6 +206,19 @@ std::string shownByName(INI& ini, const std::string& name) {
     return {};
 }
 
+/// The files have the line the row of control `name` is stored in.
+bool filesHoldLineOf(INI& ini, const std::string& name) {
+    for (SettingsStep* step : ini.pages.loadOrder())
+        for (const RowInfo& row : step->rows()) {
+            if (row.name != name) continue;
+            if (row.key.empty()) return false;
+            const ConfigDocument& doc = row.file == IniFile::User ? ini.state.userIni : ini.state.gameIni;
+            return (row.section.empty() ? findKey(doc, row.key) : findKeyInSection(doc, row.key, row.section))
+                .has_value();
+        }
+    return false;
+}
+
 /// A setting is only saved where the files have its line; the window says nothing about one that is
 /// missing, but a script must know. The bytes the save would write are loaded into a second window
 /// and every assigned control is compared with what it shows now.
@@ -215,7 +236,10 @@ void noteWhatTheSaveDoesNotKeep(Session& session, const std::vector<Assignment>&
         const std::string now = shownByName(session.ini, a.name);
         const std::string back = shownByName(readBack.ini, a.name);
         if (now == back) continue;
-        if (back == before.at(a.name))
+        if (back == before.at(a.name) && filesHoldLineOf(session.ini, a.name))
+            err << "brevane-cli: note: " << a.name << ": " << quoted(forTerminal(now))
+                << " is not saved: it names no entry of the list, so the files keep their value\n";
+        else if (back == before.at(a.name))
             err << "brevane-cli: note: " << a.name << ": " << quoted(forTerminal(now))
                 << " is not saved: the files have no line this setting is stored in\n";
         else

@@ -95,6 +95,13 @@ bool isAliasListKey(std::string_view key) {
     return key.find('[') != std::string_view::npos && CountOccurrences(key, "liases[", false) > 0;
 }
 
+// A line of `key` (any letter case) between the header at `header` and the next header.
+bool sectionHasKey(const ConfigDocument& doc, std::size_t header, std::string_view key) {
+    for (std::size_t i = header + 1; i < doc.lines.size() && kindOf(doc, i) != LineKind::Header; ++i)
+        if (equalsIgnoreCase(doc.keys[i], key)) return true;
+    return false;
+}
+
 const char* trueFalse(bool checked) {
     return checked ? "True" : "False";
 }
@@ -109,10 +116,14 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
     bool aliasesWritten = false;
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const std::string& key = doc.keys[i];
-        if (key == kQuietMenuHeader && inputs.quietMenuMissing) {
-            writer.writeLine(kQuietMenuHeader);
-            writer.writeLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
-            writer.writeLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
+        if (key == kQuietMenuHeader) {
+            writer.writeDocumentLine(doc, i);
+            // The page stores a box into its line where there is one; only a changed box without one
+            // needs a line, or the user's choice would be lost.
+            if (inputs.quietMenuChanged && !sectionHasKey(doc, i, "bQuietMenu"))
+                writer.writeLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
+            if (inputs.noToolTipsChanged && !sectionHasKey(doc, i, "bNoToolTips"))
+                writer.writeLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
         } else if (equalsIgnoreCase(key, "Aliases")) {
             // Any letter case: the alias page loaded this line too, so the block already holds it.
             // Written again as itself it would come back once more at every later load and save.

@@ -10,16 +10,19 @@ namespace brevane {
 
 /// What the User.ini writer takes from outside the document.
 struct WriterInputs {
-    bool quietMenuMissing = false;   ///< QuietMenuMissing: the loaded User.ini gave bQuietMenu no value
-    bool quietMenuChecked = false;   ///< c_Hud(8), "Quiet Menu"
+    bool quietMenuChanged = false;   ///< the user changed c_Hud(8), "Quiet Menu", since the load
+    bool quietMenuChecked = false;   ///< c_Hud(8)
+    bool noToolTipsChanged = false;  ///< the user changed c_Hud(9), "No Tool Tips", since the load
     bool noToolTipsChecked = false;  ///< c_Hud(9)
     std::string textToSpeechAliases; ///< the text of RTB_TextToSpeechAlias (lines joined by CR LF)
     std::string aliases;             ///< the text of RTB_Aliases (lines joined by CR LF)
 };
 
 /// The bytes of User.ini. Every written line ends in CR LF. In document order:
-/// - the header "[XInterface.GUIController]" (exact), when quietMenuMissing, is followed by
-///   "bQuietMenu=" and "bNoToolTips=" with "True"/"False" from the two check boxes;
+/// - the header "[XInterface.GUIController]" (exact) is followed by "bQuietMenu=" with "True"/"False"
+///   from its check box when the user changed that box and the section (up to the next header) has no
+///   line of that key in any letter case; "bNoToolTips=" likewise. A line that is there, even with an
+///   empty value, is stored through the page and never doubled;
 /// - the first line whose key is "Aliases" becomes the text-to-speech alias text, the first whose key
 ///   contains "liases[" the alias text; later such lines are dropped. Letter case is ignored, as the
 ///   alias pages ignore it when they load these lines: a line the pages show is written once, in its

@@ -72,20 +72,26 @@ ColourRows::ColourRows(tk::Form& form, AppState& state)
 }
 
 Rule ColourRows::colourRule(int row) {
-    return {"Colour",
-            [this, row](const Row&, const std::string& stored) {
-                GetRGB(m_components, stored);
-                txb_IRC_Red(row).setText(std::to_string(m_components[0]));
-                txb_IRC_Green(row).setText(std::to_string(m_components[1]));
-                txb_IRC_Blue(row).setText(std::to_string(m_components[2]));
-                showPreview(row, m_components[0], m_components[1], m_components[2]);
-            },
-            [this, row](const Row&) {
-                return colourValueText(txb_IRC_Red(row).text(), txb_IRC_Green(row).text(),
-                                       txb_IRC_Blue(row).text());
-            },
-            {},
-            {}};
+    Rule rule{"Colour",
+              [this, row](const Row&, const std::string& stored) {
+                  GetRGB(m_components, stored);
+                  m_loadedAlpha[row] = colourAlpha(stored);
+                  txb_IRC_Red(row).setText(std::to_string(m_components[0]));
+                  txb_IRC_Green(row).setText(std::to_string(m_components[1]));
+                  txb_IRC_Blue(row).setText(std::to_string(m_components[2]));
+                  showPreview(row, m_components[0], m_components[1], m_components[2]);
+              },
+              [this, row](const Row&) {
+                  return colourValueText(txb_IRC_Red(row).text(), txb_IRC_Green(row).text(),
+                                         txb_IRC_Blue(row).text(), m_loadedAlpha[row]);
+              },
+              {},
+              {}};
+    // The preview stands for the row; the colour is in the three boxes beside it.
+    rule.state = [this, row](const Row&) {
+        return txb_IRC_Red(row).text() + ',' + txb_IRC_Green(row).text() + ',' + txb_IRC_Blue(row).text();
+    };
+    return rule;
 }
 
 void ColourRows::updatePreview(int row) {

@@ -2,6 +2,7 @@
 // The 25 colour rows of User.ini, one editor design repeated: red, green and blue boxes (0..255, +/- 5)
 // and a preview box whose background shows the colour. Rows 0..4 stand in the IRC frame, 5..7 in the
 // beacon frame, 8 is the HUD colour and 9 + i the crosshair colour of weapon frame i.
+#include <array>
 #include <string>
 
 #include "settings/colour_value.h"
@@ -51,6 +52,8 @@ private:
 
     /// Scratch space of every parse, shared by all rows.
     ColourComponents m_components{};
+    /// Each row's alpha as the last load read it, written back unchanged with an edited colour.
+    std::array<std::string, kColourRowCount> m_loadedAlpha;
 };
 
 } // namespace brevane

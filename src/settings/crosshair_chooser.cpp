@@ -9,14 +9,19 @@ namespace brevane {
 namespace {
 
 /// The crosshair of one frame: its combo box shows the display name of the stored texture and its
-/// picture follows; the combo box's text is stored as its texture name.
+/// picture follows; the combo box's text is stored as its texture name when it is a crosshair's.
 Rule crosshairRule(tk::ComboBox& combo, tk::PictureBox& picture, const CrosshairChooser& page) {
     return {"Crosshair",
             [&combo, &picture, &page](const Row&, const std::string& stored) {
                 combo.setText(GetCrosshair(stored));
                 picture.setPicture(page.picturePath(combo.text()));
             },
-            [&combo](const Row&) { return CrosshairTextureFor(combo.text()); },
+            [&combo](const Row&) -> std::optional<std::string> {
+                // Typed text that names no crosshair keeps the texture the file has.
+                std::string texture = CrosshairTextureFor(combo.text());
+                if (texture.empty()) return std::nullopt;
+                return texture;
+            },
             {},
             {}};
 }

@@ -111,13 +111,27 @@ bool isNumeric(std::string_view text) {
 std::string numberText(double value) {
     if (std::isnan(value)) return "0";
     if (value == 0) return "0"; // also -0
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // The 15 significant digits and the power of ten of the first, from the exponent form; then
+    // written out as plain decimals, since the game does not read an exponent ("5E-05" reads as 5).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
-    std::size_t e = text.find('e');
-    if (e == std::string::npos) return text;
-    // Exponent form: "1e+20" becomes "1E+20", "1.5e-07" becomes "1.5E-07".
-    text[e] = 'E';
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string scientific = buffer;
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            text += digits + std::string(whole - digits.size(), '0');
+        } else {
+            text += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    }
     return text;
 }
 

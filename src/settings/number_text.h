@@ -16,9 +16,9 @@ double leadingNumber(std::string_view text);
 /// least one digit. "", "-", ".", "1.2.3" and "1 2" are not numeric; "1.", ".5" and "-2e3" are.
 bool isNumeric(std::string_view text);
 
-/// The number text of `value`: at most 15 significant digits, no trailing zeros or point, "0." before
-/// fractions, "." as the point, no separators. Integers print without a point. Magnitudes that need
-/// more than 15 digits before the point, or fractions below 0.0001, print with an exponent ("1E+20").
+/// The number text of `value`: plain decimals with at most 15 significant digits, no trailing zeros or
+/// point, "0." before fractions, "." as the point, no separators and never an exponent (0.00005 prints
+/// "0.00005", 1e20 "100000000000000000000"). Integers print without a point.
 std::string numberText(double value);
 
 /// Rounds to the nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).

@@ -57,7 +57,11 @@ PlayerProfile::PlayerProfile(tk::Form& form, AppState& state, tk::PictureBox& pb
 
     Rule character{"Character",
                    [this](const Row&, const std::string& stored) { loadCharacter(stored); },
-                   [this](const Row&) { return cb_Character.text(); },
+                   [this](const Row&) -> std::optional<std::string> {
+                       // A name the list does not know keeps the character the file has.
+                       if (!listedCharacter(cb_Character.text())) return std::nullopt;
+                       return cb_Character.text();
+                   },
                    {},
                    {}};
     const auto user = IniFile::User;

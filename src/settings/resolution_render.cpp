@@ -36,8 +36,13 @@ Rule resolutionPair(std::string keyX, std::string keyY) {
     return rule;
 }
 
+// The game reads keys in any letter case, so a line spelled "renderdevice" is as active as any.
+bool isActiveDeviceKey(const std::string& key) {
+    return equalsIgnoreCase(key, "RenderDevice");
+}
+
 bool isRenderDeviceKey(const std::string& key) {
-    return key == "RenderDevice" || key == ";RenderDevice";
+    return isActiveDeviceKey(key) || equalsIgnoreCase(key, ";RenderDevice");
 }
 
 } // namespace
@@ -56,28 +61,38 @@ std::optional<std::pair<std::string, std::string>> splitResolution(const std::st
     return std::make_pair(trimBlanks(text.substr(0, at)), trimBlanks(text.substr(at + 1)));
 }
 
-bool rewriteRenderDeviceBlock(ConfigDocument& doc, int choice, const std::string& loadedRenderDevice) {
-    const auto active = findKey(doc, "RenderDevice");
-    const auto commented = findKey(doc, ";RenderDevice");
-    if (!active || !commented || choice < 0 || choice > 2) return false;
-    const std::size_t b = std::min(*active, *commented);
-    if (b + 4 >= doc.lineCount()) return false;
-    // Rewriting keys of lines that are not device lines would turn settings into comments.
-    for (std::size_t i = b; i <= b + 4; ++i)
-        if (!isRenderDeviceKey(doc.keys[i])) return false;
-
-    std::size_t on = b + 4;
-    if (choice == 1) on = b + 3;
-    if (choice == 0) {
-        const bool loadedIsDirect3D = equalsIgnoreCase(loadedRenderDevice, "D3DDrv.D3DRenderDevice") ||
-                                      equalsIgnoreCase(loadedRenderDevice, "D3D9Drv.D3D9RenderDevice");
-        on = loadedIsDirect3D && !equalsIgnoreCase(doc.values[b], loadedRenderDevice) &&
-                     equalsIgnoreCase(doc.values[b + 1], loadedRenderDevice)
-                 ? b + 1
-                 : b;
+std::string renderDeviceFor(int choice, const std::string& loadedRenderDevice) {
+    switch (choice) {
+    case 0:
+        for (const char* direct3D : {"D3D9Drv.D3D9RenderDevice", "D3DDrv.D3DRenderDevice"})
+            if (equalsIgnoreCase(loadedRenderDevice, direct3D)) return direct3D;
+        return "D3DDrv.D3DRenderDevice";
+    case 1:
+        return "OpenGLDrv.OpenGLRenderDevice";
+    case 2:
+        return "PixoDrv.PixoRenderDevice";
+    default:
+        return {};
     }
-    for (std::size_t i = b; i <= b + 4; ++i)
-        doc.keys.set(i, i == on ? "RenderDevice" : ";RenderDevice");
+}
+
+bool activateRenderDevice(ConfigDocument& doc, const std::string& device) {
+    if (device.empty()) return false;
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < doc.lineCount(); ++i) {
+        if (!isRenderDeviceKey(doc.keys[i]) || !equalsIgnoreCase(doc.values[i], device)) continue;
+        // A device named twice: the line already active stays the one.
+        if (!chosen || isActiveDeviceKey(doc.keys[i])) chosen = i;
+    }
+    if (!chosen) return false;
+    // Only lines whose state changes are rewritten; the others keep their bytes.
+    for (std::size_t i = 0; i < doc.lineCount(); ++i) {
+        if (i == *chosen) {
+            if (!isActiveDeviceKey(doc.keys[i])) doc.keys.set(i, "RenderDevice");
+        } else if (isActiveDeviceKey(doc.keys[i])) {
+            doc.keys.set(i, ";RenderDevice");
+        }
+    }
     return true;
 }
 
@@ -127,8 +142,14 @@ void ResolutionRender::loadRenderDevice() {
 }
 
 void ResolutionRender::collectRenderDevice() {
-    for (int i = 0; i <= 2; ++i)
-        if (RenOption[i].value()) rewriteRenderDeviceBlock(m_state.gameIni, i, m_state.LoadedRenderDevice);
+    for (int i = 0; i <= 2; ++i) {
+        if (!RenOption[i].value()) continue;
+        const std::string device = renderDeviceFor(i, m_state.LoadedRenderDevice);
+        if (!activateRenderDevice(m_state.gameIni, device))
+            m_state.collectNotices.push_back("The render device was not changed: UT2004.ini has no RenderDevice "
+                                             "line for " +
+                                             device + ", so its RenderDevice lines are left as they are.");
+    }
 }
 
 } // namespace brevane

@@ -2,7 +2,7 @@
 // The frames "Resolution" and "Render Engine Settings" of the tab "Player Settings" (UT2004.ini): the
 // three resolutions (read from the Windows client, written to it and to the SDL client), the minimum
 // frame rate, gamma, brightness, contrast, two switches, and the render device chosen by commenting
-// and uncommenting the five RenderDevice lines.
+// and uncommenting the RenderDevice lines by the device they name.
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,12 +21,16 @@ const std::vector<std::string>& resolutionList();
 /// width and height; nullopt when the text has neither.
 std::optional<std::pair<std::string, std::string>> splitResolution(const std::string& text);
 
-/// Rewrites the keys of the five RenderDevice lines of `doc` so that the device of `choice` (0 Direct3D,
-/// 1 OpenGL, 2 Software) is the active one; values never change. Direct3D keeps the loaded Direct3D
-/// device active when it is one of the block's first two lines, else the first line. Does nothing when
-/// the block is not there as expected: RenderDevice or ";RenderDevice" missing, fewer than five lines
-/// left, or a line of the five that is not a RenderDevice line. Returns whether it rewrote.
-bool rewriteRenderDeviceBlock(ConfigDocument& doc, int choice, const std::string& loadedRenderDevice);
+/// The device of a render option (0 Direct3D, 1 OpenGL, 2 Software): for Direct3D the loaded
+/// "D3D9Drv.D3D9RenderDevice" or "D3DDrv.D3DRenderDevice" when either was in use, else the latter; ""
+/// for any other number.
+std::string renderDeviceFor(int choice, const std::string& loadedRenderDevice);
+
+/// Makes the line whose value is `device` (ignoring case), among all "RenderDevice" and ";RenderDevice"
+/// lines, the one active "RenderDevice" line and comments out every other active one; values never
+/// change, and lines already as they should be keep their bytes. Returns false, changing nothing, when
+/// no such line names the device.
+bool activateRenderDevice(ConfigDocument& doc, const std::string& device);
 
 class ResolutionRender : public TablePage {
 public:

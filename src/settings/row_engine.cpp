@@ -33,9 +33,32 @@ void loadRow(AppState& state, const Row& row) {
     if (row.rule.load) row.rule.load(row, lookupSetting(state, row.file, row.section, row.key));
 }
 
+namespace {
+// The row's identity in the snapshot: its control or option group, each of which stands in one row.
+const void* rowIdentity(const Row& row) {
+    return row.control ? static_cast<const void*>(row.control) : static_cast<const void*>(row.group);
+}
+} // namespace
+
+std::string rowState(const Row& row) {
+    if (row.rule.state) return row.rule.state(row);
+    RowInfo shown;
+    shown.control = row.control;
+    shown.group = row.group;
+    return shownValue(shown);
+}
+
+void rememberRows(AppState& state, const std::vector<Row>& rows) {
+    for (const Row& row : rows)
+        state.loaded.remember(rowIdentity(row), rowState(row));
+}
+
 void collectRow(AppState& state, const Row& row) {
+    if (state.loaded.unchanged(rowIdentity(row), rowState(row))) return;
     if (row.rule.customCollect) return row.rule.customCollect(row, state);
-    if (row.rule.collect) storeSetting(state, row.file, row.section, row.key, row.rule.collect(row));
+    if (!row.rule.collect) return;
+    if (const std::optional<std::string> text = row.rule.collect(row))
+        storeSetting(state, row.file, row.section, row.key, *text);
 }
 
 void loadRows(AppState& state, const std::vector<Row>& rows) {

@@ -7,6 +7,8 @@
 //   load:    GetVal (anywhere) or GetVal2 (from the section header on), ignoring case, then rule.load;
 //   collect: rule.collect gives the text, stored at findKey / findKeyInSection (exact comparison).
 //            A key the document lacks is never stored: no line changes because of a missing key.
+//            A row whose controls still show what the last full load left in them (rowState compared
+//            with the AppState's LoadSnapshot) stores nothing, so its line keeps its bytes.
 // Rules are small named functions (rules.h): Switch, Text, FirstN(n), Number4, Count, Team, Level...
 // A row that is not one key of one section (a resolution pair, the render device block) gives its rule
 // a `custom` load and collect that do their own lookups through the same helpers.
@@ -29,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
 #include "settings/settings_step.h"
+#include "state/app_state.h"
 
 namespace tk {
 class Control;
@@ -45,11 +47,14 @@ struct Rule {
     std::string name;
     /// Puts the stored value (already looked up) into the row's control.
     std::function<void(const Row&, const std::string& stored)> load;
-    /// The text the control stores.
-    std::function<std::string(const Row&)> collect;
+    /// The text the control stores; nullopt stores nothing (a name the list does not know).
+    std::function<std::optional<std::string>(const Row&)> collect;
     /// Set for rows that do their own lookups and stores; load and collect are then not used.
     std::function<void(const Row&, AppState&)> customLoad;
     std::function<void(const Row&, AppState&)> customCollect;
+    /// What the row's controls show, comparable with the state the last full load left (rows whose
+    /// value spans several controls, such as a colour's three boxes); unset: the control's own value.
+    std::function<std::string(const Row&)> state = nullptr;
 };
 
 struct Row {
@@ -75,9 +80,15 @@ bool storeSetting(AppState& state, IniFile file, const std::string& section, con
                   const std::string& value);
 
 void loadRow(AppState& state, const Row& row);
+/// Stores the row, unless its controls still show what the last full load left in them.
 void collectRow(AppState& state, const Row& row);
 void loadRows(AppState& state, const std::vector<Row>& rows);
 void collectRows(AppState& state, const std::vector<Row>& rows);
+/// What the row's controls show now, as the snapshot compares it.
+std::string rowState(const Row& row);
+/// Remembers each row's state in `state.loaded`; called once the whole full load is done, since a
+/// later page's load may still change an earlier page's controls.
+void rememberRows(AppState& state, const std::vector<Row>& rows);
 /// One RowInfo per key of each row, in table order.
 std::vector<RowInfo> describeRows(const std::vector<Row>& rows);
 

@@ -29,8 +29,12 @@ public:
     virtual ~SettingsStep() = default;
     /// Fills the step's controls from the documents. Reads only.
     virtual void load() = 0;
-    /// Stores the controls' values into the documents' value tables.
+    /// Stores the values of the rows the user changed since the last full load into the documents'
+    /// value tables.
     virtual void collect() = 0;
+    /// Remembers what the full load left in the step's rows (the AppState's LoadSnapshot). Run for every
+    /// step once all of them have loaded.
+    virtual void rememberLoaded() {}
     /// The rows of the step's table, in table order.
     virtual std::vector<RowInfo> rows() const { return {}; }
 };

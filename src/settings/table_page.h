@@ -14,6 +14,7 @@ public:
 
     void load() override { loadRows(m_state, m_rows); }
     void collect() override { collectRows(m_state, m_rows); }
+    void rememberLoaded() override { rememberRows(m_state, m_rows); }
     std::vector<RowInfo> rows() const override { return describeRows(m_rows); }
 
     const std::vector<Row>& table() const { return m_rows; }

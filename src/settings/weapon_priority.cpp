@@ -17,6 +17,15 @@ std::int16_t storedPriority(const std::string& text) {
     return wholeNumber16(leadingNumber(text));
 }
 
+// The value begins with a number ("12", " -3", "7 first"), as opposed to missing, empty or words.
+bool startsWithDigits(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 bool namesSlot(int priority) {
     return priority >= 0 && priority < WeaponPriority::kSlots;
 }
@@ -66,39 +75,62 @@ void WeaponPriority::showPictures(const std::string& slotText) {
 }
 
 void WeaponPriority::load() {
-    for (std::size_t k = 0; k < kWeaponSections.size(); ++k)
-        PriorityTable[k] = storedPriority(GetVal2(m_state.userIni, kPriorityKey, kWeaponSections[k].header));
-
-    std::array<bool, kSlots> claimed{};
+    // A weapon whose priority is missing or no number claims no slot; it is placed with the others
+    // that name none, below.
+    std::array<bool, kSlots> readable{};
     for (std::size_t k = 0; k < kWeaponSections.size(); ++k) {
-        if (!namesSlot(PriorityTable[k])) continue;
-        tbx_WeaponPriority[PriorityTable[k]].setText(kWeaponSections[k].displayName);
-        claimed[PriorityTable[k]] = true;
+        const std::string stored = GetVal2(m_state.userIni, kPriorityKey, kWeaponSections[k].header);
+        readable[k] = startsWithDigits(stored);
+        PriorityTable[k] = storedPriority(stored);
     }
-    // A priority the list cannot show must not lose the weapon: it goes after all the others, low in
-    // the list, where the next save gives it a priority the game and this list agree on.
+
+    // A later weapon of the order wins a slot two weapons claim.
+    std::array<int, kSlots> holder;
+    holder.fill(-1);
+    for (std::size_t k = 0; k < kWeaponSections.size(); ++k)
+        if (readable[k] && namesSlot(PriorityTable[k])) holder[PriorityTable[k]] = static_cast<int>(k);
+    // Every weapon must stand in the list once, or a save could never give it a priority again: those
+    // without a slot of their own (none named, or lost to a later weapon) go, in weapon order, into the
+    // lowest slots no weapon claimed, where the next save gives them a priority the game and this list
+    // agree on.
+    std::array<bool, kSlots> placed{};
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (holder[slot] >= 0) placed[holder[slot]] = true;
+    int free = 0;
     for (std::size_t k = 0; k < kWeaponSections.size(); ++k) {
-        if (namesSlot(PriorityTable[k])) continue;
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (claimed[slot]) continue;
-            tbx_WeaponPriority[slot].setText(kWeaponSections[k].displayName);
-            claimed[slot] = true;
-            break;
-        }
+        if (placed[k]) continue;
+        while (free < kSlots && holder[free] >= 0)
+            ++free;
+        if (free == kSlots) break;
+        holder[free] = static_cast<int>(k);
     }
     // A slot no weapon claims is empty: after File > Open it must not keep a weapon of the files
     // loaded before, which the next save would store a second time with a stale priority.
     for (int slot = 0; slot < kSlots; ++slot)
-        if (!claimed[slot]) tbx_WeaponPriority[slot].setText("");
+        tbx_WeaponPriority[slot].setText(holder[slot] >= 0 ? kWeaponSections[holder[slot]].displayName : "");
+}
+
+void WeaponPriority::rememberLoaded() {
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (const WeaponSection* weapon = weaponIn(slot)) m_state.loaded.remember(weapon, std::to_string(slot));
+}
+
+const WeaponSection* WeaponPriority::weaponIn(int slot) const {
+    for (const WeaponSection& weapon : kWeaponSections)
+        if (tbx_WeaponPriority[slot].text() == weapon.displayName) return &weapon;
+    return nullptr;
 }
 
 void WeaponPriority::collect() {
     for (int slot = 0; slot < kSlots; ++slot) {
-        // An empty slot (two weapons shared a priority) has no section; looking one up would write
-        // the slot number into whatever Priority line came first.
-        const std::string header = WeaponSectionFor(tbx_WeaponPriority[slot].text());
-        if (header.empty()) continue;
-        storeValue(m_state.userIni, findKeyInSection(m_state.userIni, kPriorityKey, header), std::to_string(slot));
+        // An empty slot has no section; looking one up would write the slot number into whatever
+        // Priority line came first.
+        const WeaponSection* weapon = weaponIn(slot);
+        if (!weapon) continue;
+        // A weapon still in the slot the load gave it keeps its line as the file has it.
+        const std::string number = std::to_string(slot);
+        if (m_state.loaded.unchanged(weapon, number)) continue;
+        storeValue(m_state.userIni, findKeyInSection(m_state.userIni, kPriorityKey, weapon->header), number);
     }
 }
 

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
 #include "settings/settings_step.h"
+#include "settings/weapon_sections.h"
+#include "state/app_state.h"
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
@@ -58,12 +59,15 @@ public:
     void showStartPictures();
 
     /// Reads every weapon's priority and puts each weapon into the slot of that number; a later weapon
-    /// of the order wins a slot two weapons claim. Weapons whose priority names no slot (below 0 or
-    /// above 16) then go, in weapon order, into the lowest slots no weapon claimed.
+    /// of the order wins a slot two weapons claim. Weapons left without a slot (a priority that names
+    /// none: below 0, above 16, missing or not a number; or a slot lost to a later weapon) then go, in
+    /// weapon order, into the lowest slots no weapon claimed, so every weapon stands in the list once.
     void load() override;
-    /// Writes each slot's number as the priority of the weapon it holds. Slots holding no weapon name
-    /// write nothing.
+    /// Writes each slot's number as the priority of the weapon it holds, for the weapons whose slot
+    /// differs from the one the last full load gave them. Slots holding no weapon name write nothing.
     void collect() override;
+    /// Remembers each weapon's slot.
+    void rememberLoaded() override;
     /// One row per slot, top of the list (slot 16) last: the section is that of the weapon the slot
     /// holds now; a slot without a weapon has neither section nor key.
     std::vector<RowInfo> rows() const override;
@@ -73,6 +77,8 @@ public:
     std::string smallPicturePath(const std::string& slotText) const;
 
 private:
+    /// The weapon whose display name slot `slot` shows, or nullptr.
+    const WeaponSection* weaponIn(int slot) const;
     void slotGotFocus(int slot);
     void slotLostFocus(int slot);
     void moveSelected(int direction);

@@ -3,8 +3,10 @@
 // pages, as the program has always worked: the two documents, the path variables and the few
 // remembered values that several handlers share.
 #include <string>
+#include <vector>
 
 #include "documents/config_document.h"
+#include "state/load_snapshot.h"
 
 namespace brevane {
 
@@ -15,6 +17,11 @@ struct AppState {
     /// False until a full load has read both files; a save refuses to write while it is false, so a
     /// failed load can never be written over the real files.
     bool documentsLoaded = false;
+    /// What the last full load left in every managed row; a save stores only the rows that differ.
+    LoadSnapshot loaded;
+    /// What the last collect could not store as the user asked, one sentence each for the user;
+    /// emptied at the start of every collect.
+    std::vector<std::string> collectNotices;
 
     // Paths; folders end with a separator.
     std::string SystemFolder;

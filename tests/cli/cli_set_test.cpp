@@ -70,8 +70,15 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {"tbx_FOV=100", "User.ini", {"DesiredFOV=100"}, ""},
         {"tbx_FOV=200", "User.ini", {"DesiredFOV=180"}, "tbx_FOV: 200 was limited to 180"},
         {"tbx_FOV=-5", "User.ini", {"DesiredFOV=0"}, "tbx_FOV: -5 was limited to 0"},
-        {"tbx_FOV=abc", "User.ini", {"DesiredFOV=90.0"}, "tbx_FOV: \"abc\" is not a number; the box keeps \"90.0\""},
-        {"tbx_FOV=", "User.ini", {"DesiredFOV=90.0"}, "tbx_FOV: \"\" is not a number; the box keeps \"90.0\""},
+        // The box keeps what the load showed, so the line keeps its bytes.
+        {"tbx_FOV=abc",
+         "User.ini",
+         {"DesiredFOV=90.000000"},
+         "tbx_FOV: \"abc\" is not a number; the box keeps \"90.0\""},
+        {"tbx_FOV=",
+         "User.ini",
+         {"DesiredFOV=90.000000"},
+         "tbx_FOV: \"\" is not a number; the box keeps \"90.0\""},
         {"tbx_Bob=1.5", "User.ini", {"Bob=1"}, "tbx_Bob: 1.5 was limited to 1"},
         {"txb_IRC_Red(0)=300", "User.ini", {"IRCTextColor=(B=230,G=230,R=255,A=255)"}, "300 was limited to 255"},
         {"tbx_Stat_Name=abcdef", "User.ini", {"StatsUsername=abcdef"}, ""},
@@ -82,15 +89,20 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {"c_Hud(8)=1", "User.ini", {"bQuietMenu=True"}, ""},
         // Combo boxes: a list entry is picked, anything else typed.
         {"cb_Character=Gorge", "User.ini", {"Character=Gorge"}, ""},
-        // A character outside the list is saved, but the next load cannot show it: the user is told.
-        {"cb_Character=Nobody Special", "User.ini", {"Character=Nobody Special"},
-         "cb_Character: the saved files read back as \"\", not \"Nobody Special\""},
+        // A character outside the list is not saved: the file keeps the one it names.
+        {"cb_Character=Nobody Special",
+         "User.ini",
+         {"Character=Jakob"},
+         "cb_Character: \"Nobody Special\" is not saved: it names no entry of the list"},
         {"cb_Character=gorge", "User.ini", {"Character=gorge"}, "is not an entry of the list"},
         {"cbx_Video(0)=1280 X 1024", "UT2004.ini", {"FullscreenViewportX=1280", "FullscreenViewportY=1024"}, ""},
         // Option groups: a button's caption, letter case and "&" ignored.
         {"rb_Team=Red", "User.ini", {"team=0"}, ""},
         {"rb_Team=&bLUE", "User.ini", {"team=1"}, ""},
-        {"RenOption=opengl", "UT2004.ini", {";RenderDevice=D3DDrv.D3DRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice"}, ""},
+        {"RenOption=opengl",
+         "UT2004.ini",
+         {";RenderDevice=D3DDrv.D3DRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice"},
+         ""},
         // Bind boxes: a key or mouse button as a capture takes it.
         {bindBox("MoveBackward") + "=q", "User.ini", {"Q=MoveBackward", "S="}, ""},
         {bindBox("MoveBackward") + "=f1", "User.ini", {"F1=MoveBackward", "S="}, ""},
@@ -101,9 +113,13 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {bindBox("MoveForward", true) + "=None", "User.ini", {"Up=", "W=MoveForward"}, ""},
         // A key the file has no line for cannot be stored (the capture has still unbound the old key, as
         // in the window); the window keeps quiet, the command line says so.
-        {bindBox("MoveBackward") + "=F12", "User.ini", {"S="},
+        {bindBox("MoveBackward") + "=F12",
+         "User.ini",
+         {"S="},
          bindBox("MoveBackward") + ": the saved files read back as \"\", not \"F12\""},
-        {"tbx_FOV2=100", "User.ini", {},
+        {"tbx_FOV2=100",
+         "User.ini",
+         {},
          "tbx_FOV2: \"100\" is not saved: the files have no line this setting is stored in"},
     };
     for (const Case& c : cases) {
@@ -218,7 +234,9 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         // Names and values, all checked before anything is done.
         {{"tbx_fov=100"}, 1, {"no managed control is named tbx_fov (did you mean tbx_FOV, tbx_FOV2"}},
         {{"c_Hud=1"}, 1, {"no managed control is named c_Hud (did you mean c_Hud(0)"}},
-        {{"tbx_FOV=100", "c_Hud(8)=maybe"}, 1, {"c_Hud(8) does not take \"maybe\": it is a check box and takes 1, 0, true or false"}},
+        {{"tbx_FOV=100", "c_Hud(8)=maybe"},
+         1,
+         {"c_Hud(8) does not take \"maybe\": it is a check box and takes 1, 0, true or false"}},
         {{"rb_Team=Green"}, 1, {"rb_Team does not take \"Green\"", "Red or Blue"}},
         {{bindBox("Fire") + "=Wx"}, 1, {"does not take \"Wx\": it takes a key name", "did you mean W"}},
         {{"tbx_WeaponPriority(3)=Foo"}, 1, {"takes the name of the weapon to move there", "Flak Cannon"}},
@@ -229,8 +247,11 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         // Refused while carrying the assignments out: the window keeps the focus in the box.
         {{"tbx_FOV=100", "tbx_Stat_Name=abc", "c_Hud(8)=1"},
          1,
-         {"tbx_Stat_Name does not take \"abc\": 'Stat Name' Must Be At Least 6 Characters Long", "nothing was saved"}},
-        {{"tbx_Stat_Pass=secr"}, 1, {"tbx_Stat_Pass does not take the text given: 'Stat Password' Must Be At Least 6"}},
+         {"tbx_Stat_Name does not take \"abc\": 'Stat Name' Must Be At Least 6 Characters Long",
+          "nothing was saved"}},
+        {{"tbx_Stat_Pass=secr"},
+         1,
+         {"tbx_Stat_Pass does not take the text given: 'Stat Password' Must Be At Least 6"}},
     };
     for (const Case& c : cases) {
         Folder folder;
@@ -271,8 +292,9 @@ TEST(CliHelp, DocumentsEveryCommandWithExamples) {
         EXPECT_EQ(run.out, brevane::cli::usage());
     }
     const std::string text = brevane::cli::usage();
-    for (const char* part : {"brevane-cli set DIR NAME=VALUE... [--dry-run]", "brevane-cli show DIR [--json] [NAME...]",
-                             "brevane-cli resave DIR [--dry-run]", "examples:"})
+    for (const char* part :
+         {"brevane-cli set DIR NAME=VALUE... [--dry-run]", "brevane-cli show DIR [--json] [NAME...]",
+          "brevane-cli resave DIR [--dry-run]", "examples:"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 

@@ -78,7 +78,7 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
     EXPECT_TRUE(storeValue(doc, findKey(doc, "; left alone"), ""));
 
     WriterInputs inputs;
-    inputs.quietMenuMissing = true;
+    inputs.quietMenuChanged = inputs.noToolTipsChanged = true;
     inputs.quietMenuChecked = true;
     inputs.noToolTipsChecked = false;
     // The alias pages as loaded: empty command slots are not shown, the lower-case key is.
@@ -120,27 +120,33 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
               crlf({"[XInterface.GUIController]", "Aliases=a", "Aliases[0]=b"}));
 }
 
-TEST(Writer, QuietMenuLinesFollowTheFlagAndTheTwoBoxes) {
+TEST(Writer, MenuLinesAreAddedOnlyForAChangedBoxWhoseSectionLacksTheKey) {
     const std::string in = joined({"[XInterface.GUIController]", "MenuFont=Big"});
     struct Case {
         std::string in;
-        bool missing, quiet, noToolTips;
+        bool quietChanged, noToolTipsChanged;
         std::string out;
     } cases[] = {
-        {in, true, true, false,
+        {in, true, true,
          crlf({"[XInterface.GUIController]", "bQuietMenu=True", "bNoToolTips=False", "MenuFont=Big"})},
-        {in, true, false, true,
-         crlf({"[XInterface.GUIController]", "bQuietMenu=False", "bNoToolTips=True", "MenuFont=Big"})},
-        {in, false, true, true, crlf({"[XInterface.GUIController]", "MenuFont=Big"})},
-        {joined({"[xinterface.guicontroller]", "x=1"}), true, true, true,
-         crlf({"[xinterface.guicontroller]", "x=1"})},
+        {in, false, true, crlf({"[XInterface.GUIController]", "bNoToolTips=False", "MenuFont=Big"})},
+        // Untouched boxes add nothing to a file that never had the lines.
+        {in, false, false, crlf({"[XInterface.GUIController]", "MenuFont=Big"})},
+        // A line that is there, even empty or in another letter case, is never doubled.
+        {joined({"[XInterface.GUIController]", "bQuietMenu=", "bnotooltips=True"}), true, true,
+         crlf({"[XInterface.GUIController]", "bQuietMenu=", "bnotooltips=True"})},
+        // A line of another section does not count.
+        {joined({"[XInterface.GUIController]", "[Other]", "bQuietMenu=False"}), true, false,
+         crlf({"[XInterface.GUIController]", "bQuietMenu=True", "[Other]", "bQuietMenu=False"})},
+        {joined({"[xinterface.guicontroller]", "x=1"}), true, true, crlf({"[xinterface.guicontroller]", "x=1"})},
     };
     for (const auto& c : cases) {
         WriterInputs inputs;
-        inputs.quietMenuMissing = c.missing;
-        inputs.quietMenuChecked = c.quiet;
-        inputs.noToolTipsChecked = c.noToolTips;
-        EXPECT_EQ(renderUserIni(loaded(c.in), inputs), c.out) << c.in << c.missing << c.quiet << c.noToolTips;
+        inputs.quietMenuChanged = c.quietChanged;
+        inputs.noToolTipsChanged = c.noToolTipsChanged;
+        inputs.quietMenuChecked = true;
+        inputs.noToolTipsChecked = false;
+        EXPECT_EQ(renderUserIni(loaded(c.in), inputs), c.out) << c.in << c.quietChanged << c.noToolTipsChanged;
     }
 }
 

@@ -1,5 +1,6 @@
 // The audio, mouse and communication numbers end to end: both files with every key of the three pages
-// are loaded by the full load and collected; every line then reads as the saved copy has it.
+// are loaded by the full load and collected: untouched, nothing changes; stored, every line reads as
+// the saved copy has it.
 #include <gtest/gtest.h>
 
 #include "app/ini.h"
@@ -23,6 +24,14 @@ TEST(AudioMouseCommRoundTrip, EveryKeyComesBackByItsRule) {
     ini.Form_Load(found);
     ASSERT_TRUE(ini.state.documentsLoaded);
 
+    // Untouched, every line stays as the file has it.
+    const brevane::ConfigDocument userBefore = ini.state.userIni, gameBefore = ini.state.gameIni;
+    ini.CollectSettings();
+    EXPECT_EQ(settings_test::writtenLines(ini.state.gameIni), settings_test::writtenLines(gameBefore));
+    EXPECT_EQ(settings_test::writtenLines(ini.state.userIni), settings_test::writtenLines(userBefore));
+
+    // With the load forgotten every row counts as changed, so each is written by its rule.
+    ini.state.loaded.clear();
     ini.CollectSettings();
     auto savedLines = [&](const char* name) {
         brevane::ConfigDocument saved;

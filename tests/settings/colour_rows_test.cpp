@@ -13,14 +13,17 @@ using settings_test::PageHarness;
 using settings_test::writtenLines;
 using testing_support::crlf;
 
-TEST(GetRGB, ReadsNumbersByPositionOfTheEqualsSigns) {
+TEST(GetRGB, ReadsByLettersElseByPositionOfTheEqualsSigns) {
     struct Case {
         const char* value;
         int red, green, blue;
     };
     const Case cases[] = {
         {"(B=10,G=20,R=30,A=128)", 30, 20, 10},
-        {"(R=30,G=20,B=10,A=255)", 10, 20, 30}, // positions decide, not letters
+        {"(R=30,G=20,B=10,A=255)", 30, 20, 10}, // letters decide when R, G and B are all named
+        {"( g = 20 , r=30,b=10)", 30, 20, 10},
+        {"(X=10,Y=20,Z=30)", 30, 20, 10}, // otherwise positions decide
+        {"(R=30,G=20,A=10)", 10, 20, 30},
         {"(B= 10,G=20,R=30,A=255)", 30, 20, 10},
         {"(B=10)", 10, 0, 10}, // the third search wraps round to the first "="
         {"", 0, 0, 0},
@@ -31,6 +34,7 @@ TEST(GetRGB, ReadsNumbersByPositionOfTheEqualsSigns) {
         {"=", 0, 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
         ColourComponents rgb{1, 1, 1};
         brevane::GetRGB(rgb, c.value);
         EXPECT_EQ(rgb[0], c.red) << c.value;
@@ -39,7 +43,7 @@ TEST(GetRGB, ReadsNumbersByPositionOfTheEqualsSigns) {
     }
 }
 
-TEST(ColourRows, LoadShowsClampedComponentsAndCollectWritesAlpha255) {
+TEST(ColourRows, LoadShowsClampedComponentsAndCollectKeepsTheAlpha) {
     struct Case {
         const char* value;
         const char *red, *green, *blue;
@@ -47,7 +51,9 @@ TEST(ColourRows, LoadShowsClampedComponentsAndCollectWritesAlpha255) {
         const char* written;
     };
     const Case cases[] = {
-        {"(B=10,G=20,R=30,A=128)", "30", "20", "10", tk::rgb(30, 20, 10), "(B=10,G=20,R=30,A=255)"},
+        {"(B=10,G=20,R=30,A=128)", "30", "20", "10", tk::rgb(30, 20, 10), "(B=10,G=20,R=30,A=128)"},
+        {"(R=30,G=20,B=10,A=128)", "30", "20", "10", tk::rgb(30, 20, 10), "(B=10,G=20,R=30,A=128)"},
+        {"(r=30,g=20,b=10,a=7.5)", "30", "20", "10", tk::rgb(30, 20, 10), "(B=10,G=20,R=30,A=8)"},
         {"(B=300,G=0,R=0,A=255)", "0", "0", "255", tk::rgb(0, 0, 255), "(B=255,G=0,R=0,A=255)"},
         {"(B=99999,G=-4,R=1)", "1", "0", "255", tk::rgb(1, 0, 255), "(B=255,G=0,R=1,A=255)"},
         {"", "0", "0", "0", tk::rgb(0, 0, 0), "(B=0,G=0,R=0,A=255)"},
@@ -120,7 +126,7 @@ TEST(ColourRows, TypedTextIsGuardedByTheTextRememberedAtFocus) {
     EXPECT_EQ(blue.text(), "0");
     blue.userTypes("2.5");
     rows.collect();
-    EXPECT_EQ(h.ini.state.userIni.values[0], "(B=2.5,G=0,R=0,A=255)");
+    EXPECT_EQ(h.ini.state.userIni.values[0], "(B=2.5,G=0,R=0,A=0)");
 }
 
 } // namespace

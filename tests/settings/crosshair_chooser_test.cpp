@@ -66,7 +66,7 @@ TEST(CrosshairChooser, LoadShowsNameAndPictureAndCollectWritesTheTexture) {
     const auto& values = h.ini.state.userIni.values;
     EXPECT_EQ(values[1], "Crosshairs.HUD.Crosshair_Dot");
     EXPECT_EQ(values[2], "0.7");
-    EXPECT_EQ(values[4], "");
+    EXPECT_EQ(values[4], "Other.Thing"); // typed text that names no crosshair stores nothing
     EXPECT_EQ(values[7], "ONSInterface-TX.TankRectile");
 }
 

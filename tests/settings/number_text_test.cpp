@@ -27,7 +27,7 @@ TEST(NumberText, NumericTestNeedsExactlyOneNumber) {
         EXPECT_FALSE(isNumeric(no)) << no;
 }
 
-TEST(NumberText, PrintsAtMostFifteenSignificantDigitsWithAPoint) {
+TEST(NumberText, PrintsPlainDecimalsOfAtMostFifteenSignificantDigits) {
     struct Case {
         double value;
         const char* text;
@@ -43,7 +43,14 @@ TEST(NumberText, PrintsAtMostFifteenSignificantDigitsWithAPoint) {
         {0.999 + 0.001, "1"},
         {0.008333 + 0.001, "0.009333"},
         {123456789012345.0, "123456789012345"},
-        {1e20, "1E+20"},
+        // Never an exponent: the game reads "5E-05" as 5.
+        {1e20, "100000000000000000000"},
+        {1e15, "1000000000000000"},
+        {1234567890123456789.0, "1234567890123460000"},
+        {0.00005, "0.00005"},
+        {-0.00001, "-0.00001"},
+        {1.5e-7, "0.00000015"},
+        {0.0001 / 3, "0.0000333333333333333"},
         {2000 + 1000, "3000"},
     };
     for (const Case& c : cases)

@@ -72,7 +72,7 @@ TEST(PlayerProfile, UnknownCharacterKeepsWhatWasShown) {
     EXPECT_EQ(p.cb_Character.text(), "");
     EXPECT_EQ(h.ini.pb_Player.picture(), "/program/Images/Player.jpg");
     p.collect();
-    EXPECT_EQ(h.ini.state.userIni.values[0], "");
+    EXPECT_EQ(h.ini.state.userIni.values[0], "Nobody"); // the file keeps the name no entry shows
 
     h.open(crlf({"Character=Gorge"}));
     p.load();

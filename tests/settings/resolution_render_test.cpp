@@ -44,11 +44,6 @@ std::string gameWith(std::vector<std::string> deviceLines) {
     return text;
 }
 
-/// The keys of the five lines after the header.
-std::vector<std::string> blockKeys(const brevane::ConfigDocument& doc) {
-    return {doc.keys.begin() + 1, doc.keys.begin() + 6};
-}
-
 TEST(ResolutionRender, RoundTripWritesBothClientSections) {
     PageHarness h;
     h.open("", gameWith(block("RenderDevice=D3DDrv.D3DRenderDevice")));
@@ -133,33 +128,33 @@ TEST(ResolutionRender, RenderDeviceOptionFollowsTheLoadedDevice) {
     }
 }
 
-TEST(ResolutionRender, RenderDeviceBlockForEachOptionAndLoadedDevice) {
-    const std::string on = "RenderDevice", off = ";RenderDevice";
+TEST(ResolutionRender, RenderDeviceIsChosenByTheDeviceItsLineNames) {
+    const std::vector<std::string> d3d9Active = {
+        ";RenderDevice=D3DDrv.D3DRenderDevice", "RenderDevice=D3D9Drv.D3D9RenderDevice",
+        ";RenderDevice=Engine.NullRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice",
+        ";RenderDevice=PixoDrv.PixoRenderDevice"};
+    const std::vector<std::string> openGlActive = {
+        ";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
+        ";RenderDevice=Engine.NullRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice",
+        ";RenderDevice=PixoDrv.PixoRenderDevice"};
+    // The game does not care for the order; a position would switch on the Null device here.
+    const std::vector<std::string> reordered = {
+        ";RenderDevice=Engine.NullRenderDevice",  "RenderDevice=D3DDrv.D3DRenderDevice",
+        ";RenderDevice=PixoDrv.PixoRenderDevice", ";renderdevice=opengldrv.openglrenderdevice",
+        ";RenderDevice=D3D9Drv.D3D9RenderDevice", "Other=1"};
     struct Case {
         std::vector<std::string> lines;
         int option;
-        std::vector<std::string> keys;
+        int activeLine; ///< the one line left as "RenderDevice", counted from 0
     } cases[] = {
-        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 1, {off, off, off, on, off}},
-        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 2, {off, off, off, off, on}},
-        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 0, {on, off, off, off, off}},
-        // A D3D9 user who saves without touching anything stays on D3D9.
-        {{";RenderDevice=D3DDrv.D3DRenderDevice", "RenderDevice=D3D9Drv.D3D9RenderDevice",
-          ";RenderDevice=Engine.NullRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice",
-          ";RenderDevice=PixoDrv.PixoRenderDevice"},
-         0,
-         {off, on, off, off, off}},
-        // From OpenGL or software to Direct3D: the first line becomes active.
-        {{";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
-          ";RenderDevice=Engine.NullRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice",
-          ";RenderDevice=PixoDrv.PixoRenderDevice"},
-         0,
-         {on, off, off, off, off}},
-        {{";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=D3D9Drv.D3D9RenderDevice",
-          ";RenderDevice=Engine.NullRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice",
-          "RenderDevice=PixoDrv.PixoRenderDevice"},
-         1,
-         {off, off, off, on, off}},
+        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 1, 3},
+        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 2, 4},
+        {block("RenderDevice=D3DDrv.D3DRenderDevice"), 0, 0},
+        {d3d9Active, 0, 1},   // a D3D9 user stays on D3D9
+        {openGlActive, 0, 0}, // from OpenGL to Direct3D: the D3DDrv device
+        {openGlActive, 2, 4},
+        {reordered, 1, 3},
+        {reordered, 2, 2},
     };
     for (const Case& c : cases) {
         PageHarness h;
@@ -168,32 +163,32 @@ TEST(ResolutionRender, RenderDeviceBlockForEachOptionAndLoadedDevice) {
         page.load();
         page.RenOption[c.option].setValue(true);
         page.collect();
-        EXPECT_EQ(blockKeys(h.ini.state.gameIni), c.keys) << c.lines[0] << " option " << c.option;
-        for (int i = 0; i < 5; ++i) // values never change
-            EXPECT_EQ(h.ini.state.gameIni.values[1 + i], c.lines[i].substr(c.lines[i].find('=') + 1));
+        const auto& game = h.ini.state.gameIni;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const std::string& line = c.lines[i];
+            const std::string key = line.substr(0, line.find('='));
+            if (key != "RenderDevice" && key != ";RenderDevice" && key != ";renderdevice") continue;
+            const bool active = static_cast<int>(i) == c.activeLine;
+            // Lines whose state stays keep their key as it was spelled.
+            const std::string expected = active ? "RenderDevice" : key == "RenderDevice" ? ";RenderDevice" : key;
+            EXPECT_EQ(game.keys[1 + i], expected) << line << " option " << c.option;
+            EXPECT_EQ(game.values[1 + i], line.substr(line.find('=') + 1)); // values never change
+        }
+        EXPECT_TRUE(h.ini.state.collectNotices.empty());
     }
 }
 
-TEST(ResolutionRender, BlockIsLeftAloneWhenItIsNotThereAsExpected) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"RenderDevice=D3DDrv.D3DRenderDevice"}, // no commented line
-        {";RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice"}, // none active
-        {"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice", "Other=1"},
-    };
-    for (const auto& lines : cases) {
-        PageHarness h;
-        h.open("", gameWith(lines));
-        const auto before = h.ini.state.gameIni.keys;
-        auto& page = h.ini.pages.resolutionRender;
-        page.load();
-        page.RenOption[1].setValue(true);
-        page.collect();
-        EXPECT_EQ(h.ini.state.gameIni.keys, before) << lines[0];
-    }
-    // A block that would run past the last line.
-    brevane::ConfigDocument doc;
-    doc.load(crlf({"x=1", "RenderDevice=A", ";RenderDevice=B", ";RenderDevice=C"}));
-    EXPECT_FALSE(brevane::rewriteRenderDeviceBlock(doc, 1, "A"));
+TEST(ResolutionRender, RenderDeviceWithoutALineLeavesTheFileAndSaysSo) {
+    PageHarness h;
+    h.open("", gameWith({"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=Engine.NullRenderDevice"}));
+    const auto before = h.ini.state.gameIni.keys;
+    auto& page = h.ini.pages.resolutionRender;
+    page.load();
+    page.RenOption[1].setValue(true);
+    h.ini.CollectSettings();
+    EXPECT_EQ(h.ini.state.gameIni.keys, before);
+    ASSERT_EQ(h.ini.state.collectNotices.size(), 1u);
+    EXPECT_NE(h.ini.state.collectNotices[0].find("OpenGLDrv.OpenGLRenderDevice"), std::string::npos);
 }
 
 } // namespace

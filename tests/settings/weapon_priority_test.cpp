@@ -106,7 +106,8 @@ TEST_F(PriorityPage, ReadsPrioritiesRoundedHalfToEven) {
         page.load();
         EXPECT_EQ(page.PriorityTable[8], c.read) << c.stored;
     }
-    // And the slot follows the rounded number. The weapons without a value all read 0.
+    // And the slot follows the rounded number. The weapons without a value claim no slot: they fill
+    // the free ones from the bottom, in weapon order.
     std::array<std::optional<std::string>, kWeapons> values{};
     values[0] = "7.5"; // Redeemer
     values[1] = "6.5"; // Ion Painter
@@ -114,24 +115,24 @@ TEST_F(PriorityPage, ReadsPrioritiesRoundedHalfToEven) {
     page.load();
     EXPECT_EQ(slot(8), "Redeemer");
     EXPECT_EQ(slot(6), "Ion Painter");
-    EXPECT_EQ(slot(0), "Translauncher");
+    EXPECT_EQ(slot(0), kWeaponSections[2].displayName);
+    EXPECT_EQ(slot(16), "Translauncher");
 }
 
-TEST_F(PriorityPage, EqualPrioritiesGiveTheSlotToTheLaterWeaponAndTheUnclaimedSlotWritesNothing) {
-    // Flak Cannon (6) and Minigun (8) both claim 16; slot 5 is left to nobody.
+TEST_F(PriorityPage, EqualPrioritiesGiveTheSlotToTheLaterWeaponAndTheOtherTheLowestFreeSlot) {
+    // Flak Cannon (6) and Minigun (8) both claim 16; slot 5 is left to nobody, so the Flak Cannon,
+    // which must not drop out of the list, gets it.
     std::array<int, kWeapons> ranks = {0, 1, 2, 3, 4, 6, 16, 7, 16, 8, 9, 10, 11, 12, 13, 14, 15};
     // An earlier section with a Priority line after an empty line: the empty slot must not reach it.
     const std::string before = crlf({"[Engine.GameInfo]", "", "Priority=99", ""});
     open(userIniWith(numbered(ranks), before));
     page.load();
     EXPECT_EQ(slot(16), "Minigun");
-    EXPECT_EQ(slot(5), "");
-    for (int s = 0; s < kWeapons; ++s)
-        EXPECT_NE(slot(s), "Flak Cannon") << s;
+    EXPECT_EQ(slot(5), "Flak Cannon");
 
     page.collect();
     EXPECT_EQ(brevane::GetVal(state.userIni, "Priority"), "99");
-    EXPECT_EQ(storedPriority(state.userIni, 6), "16") << "the Flak Cannon's line keeps its value";
+    EXPECT_EQ(storedPriority(state.userIni, 6), "5");
     EXPECT_EQ(storedPriority(state.userIni, 8), "16");
     EXPECT_EQ(storedPriority(state.userIni, 5), "6");
 }
@@ -162,18 +163,23 @@ TEST_F(PriorityPage, AWeaponWithoutSlotNeverPushesOutAWeaponThatHasOne) {
     EXPECT_EQ(storedPriority(state.userIni, 16), "0");
 }
 
-TEST_F(PriorityPage, MissingPrioritiesCountAsZeroAndSlotsNoWeaponNamesAreEmptied) {
+TEST_F(PriorityPage, MissingOrWordPrioritiesTakeTheLowestFreeSlotsInWeaponOrder) {
     open(userIniWith(numbered(kDistinct)));
     page.load();
-    const std::string withoutPriorities = userIniWith({});
-    open(withoutPriorities);
+    std::array<std::optional<std::string>, kWeapons> words{};
+    words[3] = "abc";
+    words[4] = "";
+    const std::string withoutNumbers = userIniWith(words);
+    open(withoutNumbers);
     page.load();
-    EXPECT_EQ(slot(0), "Translauncher") << "the last weapon of the order wins slot 0";
-    EXPECT_EQ(slot(16), "") << "a slot nobody claimed does not keep the weapon of the files before";
+    for (int k = 0; k < kWeapons; ++k)
+        EXPECT_EQ(slot(k), kWeaponSections[k].displayName) << k;
+    // Untouched, nothing is written: the lines without a number stay as they are.
+    page.rememberLoaded();
     page.collect();
     brevane::ConfigDocument original;
-    original.load(withoutPriorities);
-    EXPECT_EQ(state.userIni.values, original.values) << "no Priority line, nothing written";
+    original.load(withoutNumbers);
+    EXPECT_EQ(state.userIni.values, original.values);
 }
 
 TEST_F(PriorityPage, AReloadNeverStoresAWeaponOfTheFilesBefore) {
@@ -184,7 +190,8 @@ TEST_F(PriorityPage, AReloadNeverStoresAWeaponOfTheFilesBefore) {
     const std::string shared = userIniWith(numbered({0, 1, 2, 3, 4, 6, 16, 7, 16, 8, 9, 10, 11, 12, 13, 14, 15}));
     open(shared);
     page.load();
-    EXPECT_EQ(slot(5), "");
+    page.rememberLoaded();
+    EXPECT_EQ(slot(5), "Flak Cannon");
     page.collect();
     brevane::ConfigDocument original;
     original.load(shared);
@@ -280,7 +287,8 @@ TEST_F(PriorityPage, AnEmptySlotShowsNoPictureAndKeepsTheInformation) {
     open(userIniWith(numbered(ranks)));
     page.load();
     focusSlot(16);
-    focusSlot(5); // nobody claimed it
+    page.tbx_WeaponPriority[5].setText(""); // as before any file was loaded
+    focusSlot(5);
     EXPECT_EQ(page.pic_WeaponPriorityBig.picture(), "");
     EXPECT_EQ(page.pic_WeaponPrioritySmall.picture(), "");
     EXPECT_EQ(page.lbl_Movement[1].caption(), "M i n i g u n");
