@@ -8,6 +8,7 @@
 #include "app/key_lookups.h"
 #include "support/scripted_services.h"
 #include "support/test_support.h"
+#include "toolkit/text_box.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST(SaveSequence, AValueForAMissingKeyChangesNoByte) {
     ASSERT_TRUE(w.ini.saveDocuments());
     EXPECT_EQ(w.user(), firstUser);
     EXPECT_EQ(w.game(), firstGame);
+}
+
+TEST(SaveSequence, ARenderDeviceWithoutALineIsToldAndTheRestIsSaved) {
+    const std::string game =
+        crlf({"[Engine.Engine]", "RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=Engine.NullRenderDevice",
+              "[WinDrv.WindowsClient]", "Gamma=0.8"});
+    Loaded w(crlf({"[DefaultPlayer]", "Name=Zero"}), game);
+    w.ini.pages.resolutionRender.RenOption[2].setValue(true);
+    dynamic_cast<tk::TextBox&>(*w.ini.form.find("tbx_Name")).userTypes("Sniper");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    ASSERT_EQ(w.s.messages.shown.size(), 1u);
+    EXPECT_NE(w.s.messages.shown[0].text.find("no RenderDevice line for PixoDrv.PixoRenderDevice"),
+              std::string::npos);
+    EXPECT_EQ(w.game().rfind(game, 0), 0u) << w.game();
+    EXPECT_EQ(w.user().rfind(crlf({"[DefaultPlayer]", "Name=Sniper"}), 0), 0u) << w.user();
 }
 
 TEST(SaveSequence, TheAliasBoxesReplaceTheirLinesAtTheFirstOne) {

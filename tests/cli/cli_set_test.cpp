@@ -218,6 +218,34 @@ TEST(CliSet, DryRunWritesNothingAndPrintsTheDiffOfTheSave) {
     EXPECT_EQ(applyUnifiedDiff(dry.read("UT2004.ini"), run.out.substr(second)), real.read("UT2004.ini"));
 }
 
+TEST(CliSet, OnTheDefaultFilesOneSettingChangesOneLine) {
+    Folder folder(assetsDir() / "Default");
+    const CliRun run = cli({"set", folder.path(), "tbx_FOV=100", "--dry-run"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::vector<std::string> changed;
+    std::istringstream diff(run.out);
+    for (std::string line; std::getline(diff, line);)
+        if ((line[0] == '-' || line[0] == '+') && !line.starts_with("---") && !line.starts_with("+++"))
+            changed.push_back(line);
+    // The writer still adds an empty line after each file's final CR LF.
+    std::erase(changed, "+\r");
+    EXPECT_EQ(changed, (std::vector<std::string>{"-DesiredFOV=90.000000\r", "+DesiredFOV=100\r"})) << run.out;
+}
+
+TEST(CliSet, ARenderDeviceTheFileHasNoLineForFailsAndWritesNothing) {
+    Folder folder;
+    std::string game = folder.read("UT2004.ini");
+    const std::string openGl = ";RenderDevice=OpenGLDrv.OpenGLRenderDevice\r\n";
+    ASSERT_NE(game.find(openGl), std::string::npos);
+    game.erase(game.find(openGl), openGl.size());
+    writeBytes(folder.dir.path() / "UT2004.ini", game);
+    const CliRun run = cli({"set", folder.path(), "RenOption=OpenGL"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("no RenderDevice line for OpenGLDrv.OpenGLRenderDevice"), std::string::npos) << run.err;
+    EXPECT_EQ(folder.read("UT2004.ini"), game);
+    EXPECT_FALSE(fs::exists(folder.dir.path() / "UT2004.ini.bak"));
+}
+
 TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
     Folder noGame;
     fs::remove(noGame.dir.path() / "UT2004.ini");

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/ini.h"
-#include "bindings/key_names.h"
 #include "documents/config_document.h"
 #include "documents/writer.h"
 
@@ -19,59 +18,35 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The keys some page table stores into, per file. A line with such a key may change at a save;
-// the comparison ignores case because the load does.
-struct ManagedKeys {
-    std::vector<std::string> user, game;
-    bool manages(IniFile file, const std::string& key) const {
-        for (const std::string& k : file == IniFile::User ? user : game)
-            if (brevane::equalsIgnoreCase(k, key)) return true;
-        return false;
-    }
-};
-
-ManagedKeys managedKeysOf(brevane::INI& ini) {
-    ManagedKeys managed;
-    for (brevane::SettingsStep* step : ini.pages.loadOrder())
-        for (const brevane::RowInfo& row : step->rows())
-            (row.file == IniFile::User ? managed.user : managed.game).push_back(row.key);
-    // The lines the writer adds after "[XInterface.GUIController]" belong to the switches page.
-    managed.user.push_back("bQuietMenu");
-    managed.user.push_back("bNoToolTips");
-    // The priority list stores into the Priority line of whichever weapon stands in a slot; an empty
-    // window (the probe below) has no weapons in its slots, so its rows name no key.
-    managed.user.push_back("Priority");
-    return managed;
-}
-
 bool isAliasLine(const std::string& key) {
     // The alias pages and the writer take these keys in any letter case.
     return brevane::equalsIgnoreCase(key, "Aliases") || brevane::CountOccurrences(key, "liases[", false) > 0;
 }
 
-// The first input line that should have survived and is missing from `output` (in order), if any.
-std::string lostLine(const std::string& input, const std::string& output, IniFile file,
-                     const ManagedKeys& managed) {
-    brevane::ConfigDocument in;
-    in.load(input);
-    const std::vector<std::string> out = brevane::splitLines(output);
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < in.lineCount(); ++i) {
-        const std::string& key = in.keys[i];
-        if (key.empty() || managed.manages(file, key)) continue;
-        if (file == IniFile::User && isAliasLine(key)) continue;
-        // A binding line is stored back with its command's own spelling ("G=SpEak Team" becomes
-        // "G=Speak Team"), so letter case may change there, and only there.
-        const bool binding = file == IniFile::User && brevane::isKeyName(key);
-        auto survives = [&](const std::string& line) {
-            return line == in.lines[i] || (binding && brevane::equalsIgnoreCase(line, in.lines[i]));
-        };
-        while (next < out.size() && !survives(out[next]))
-            ++next;
-        if (next == out.size()) return in.lines[i];
-        ++next;
+// The lines an untouched save must write exactly as they were, in order: all but the blank ones, whose
+// runs the writer shrinks to one, and (in User.ini) the alias lines, which it writes as the alias
+// pages' blocks. A line with an empty key ("=x") is written blank, so it counts as blank here.
+std::vector<std::string> keptLines(const std::string& text, IniFile file) {
+    brevane::ConfigDocument doc;
+    doc.load(text);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < doc.lineCount(); ++i) {
+        const std::string& key = doc.keys[i];
+        if (key.empty() || (file == IniFile::User && isAliasLine(key))) continue;
+        out.push_back(doc.lines[i]);
     }
-    return {};
+    return out;
+}
+
+// The first line the save changed, dropped or added among the lines it must keep, if any.
+std::string changedLine(const std::string& input, const std::string& output, IniFile file) {
+    const std::vector<std::string> in = keptLines(input, file), out = keptLines(output, file);
+    std::size_t i = 0;
+    while (i < in.size() && i < out.size() && in[i] == out[i])
+        ++i;
+    if (i == in.size() && i == out.size()) return {};
+    return "line " + std::to_string(i + 1) + " of the kept lines: \"" + (i < in.size() ? in[i] : "<none>") +
+           "\" was saved as \"" + (i < out.size() ? out[i] : "<none>") + "\"";
 }
 
 std::string describe(const char* what, const std::string& bytes) {
@@ -137,15 +112,10 @@ std::string checkResaveInvariants(const FilePair& pair, const std::string& folde
     if (second.game != settled.game)
         return "UT2004.ini changed at the second save " + firstDifference(settled.game, second.game);
 
-    // The page tables are the same for every window, so one look at them serves every check.
-    static const ManagedKeys managed = [&] {
-        brevane::INI probe(tk::Services{}, folder);
-        return managedKeysOf(probe);
-    }();
-    if (std::string lost = lostLine(pair.user, first.user, IniFile::User, managed); !lost.empty())
-        return describe("User.ini lost the line", lost);
-    if (std::string lost = lostLine(pair.game, first.game, IniFile::Game, managed); !lost.empty())
-        return describe("UT2004.ini lost the line", lost);
+    if (std::string changed = changedLine(pair.user, first.user, IniFile::User); !changed.empty())
+        return "User.ini: " + changed;
+    if (std::string changed = changedLine(pair.game, first.game, IniFile::Game); !changed.empty())
+        return "UT2004.ini: " + changed;
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a load and an unedited save must never do to a pair of files, whatever their bytes: crash,
-// keep changing on every save, or drop a line that no page manages. Shared by the fuzz target
+// keep changing on every save, or change a line the user did not touch. Shared by the fuzz target
 // (tools/fuzz) and the ordinary test over its seed corpus.
 #include <string>
 #include <string_view>
@@ -26,8 +26,9 @@ FilePair resave(const FilePair& pair, const std::string& folder);
 /// - the second save gives the bytes of the first (a file whose last line lacks CR LF gains it at the
 ///   first save and, like every file that ends in CR LF, one empty line at the second: for such a
 ///   file the second and third saves must agree);
-/// - every input line that no page table manages, that is no alias line and not blank, stands in the
-///   first save's output, in the order of the input.
+/// - the first save changes no line but what the writer does on its own: apart from blank lines (whose
+///   runs shrink to one) and User.ini's alias lines (written as the alias pages' blocks), the output
+///   holds exactly the input's lines, byte for byte and in order; nothing is changed, dropped or added.
 std::string checkResaveInvariants(const FilePair& pair, const std::string& folder);
 
 } // namespace resave_check

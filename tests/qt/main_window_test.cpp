@@ -123,6 +123,34 @@ TEST(MainWindow, ReviewChangesShowsThePendingDiffAndItsSaveWritesIt) {
     EXPECT_NE(testing_support::readBytes(dir.path() / "User.ini").find("Name=Sniper\r\n"), std::string::npos);
 }
 
+TEST(MainWindow, AWindowLookedAtButUntouchedHasNothingToSave) {
+    // Files as the game writes them: numbers the boxes show shortened, team=255, an SDL client section
+    // of its own. Showing the window and every tab must not count as an edit.
+    const auto source = testing_support::fixture("game_pairs/d3d9_tuned");
+    testing_support::TempDir dir;
+    for (const char* name : {"User.ini", "UT2004.ini"})
+        testing_support::writeBytes(dir.path() / name, testing_support::readBytes(source / name));
+    INI model({}, BREVANE_BIN_DIR "/");
+    model.state.SystemFolder = model.state.InstalledSystemFolder = dir.folder();
+    model.Load_INI_Form();
+    MainWindow window(model);
+    window.showMainWindow();
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    const INI::PendingChanges pending = model.pendingChanges();
+    ASSERT_TRUE(pending.ok) << pending.error;
+    // Nothing may differ but the empty line the writer still adds after each file's final CR LF.
+    for (const auto& [saved, name] :
+         {std::pair{pending.userBytes, "User.ini"}, std::pair{pending.gameBytes, "UT2004.ini"}}) {
+        const std::string original = testing_support::readBytes(source / name);
+        EXPECT_TRUE(saved == original || saved == original + "\r\n") << name;
+    }
+}
+
 TEST(Splash, AKeyPressShowsTheMainWindowOnceAndTheTimerCannotShowItAgain) {
     INI model({}, BREVANE_BIN_DIR "/");
     MainWindow window(model);
