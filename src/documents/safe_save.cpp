@@ -1,17 +1,12 @@
 #include "documents/safe_save.h"
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "documents/read_file.h"
+#include "platform/files.h"
 
 namespace brevane {
 
@@ -27,80 +22,19 @@ std::string reasonOf(int err) {
 }
 
 std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    std::size_t cut = path.find_last_of(files::kSeparators);
+    if (cut == std::string::npos) return ".";
+    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
 }
 
 // A link is followed so that the file it points at is replaced and the link itself stays. A link to
 // nothing is refused: replacing it would silently turn the user's link into a file of its own.
 std::optional<Failure> resolveLinks(const std::string& path, std::string& resolved) {
-    resolved = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
-    char buffer[PATH_MAX];
-    if (::realpath(path.c_str(), buffer)) {
-        resolved = buffer;
-        return std::nullopt;
-    }
-    const int err = errno;
-    if (err != ENOENT) return Failure{path, reasonOf(err)};
-    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
-    const std::string pointee = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : "?";
-    return Failure{path, "it is a symbolic link to " + pointee + ", which does not exist"};
-}
-
-int writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// Writes `bytes` to a new temporary file beside `target`, with the given permissions and owner, and
-// flushes it to disk. Returns the temporary's path, or the error number with nothing left behind.
-std::optional<std::string> writeTemporary(const std::string& target, const std::string& bytes,
-                                          const struct stat* like, int& err) {
-    static std::atomic<unsigned> counter{0};
-    const mode_t mode = like ? (like->st_mode & 07777) : 0666;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folderOf(target) + "/." + nameOf(target) + ".brevane-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        err = errno;
-        return std::nullopt;
-    }
-    if (like) {
-        // The umask may have taken bits away; the replacement keeps exactly the old file's rights,
-        // and its owner where we may set it.
-        (void)::fchmod(fd, mode);
-        if (like->st_uid != ::geteuid() || like->st_gid != ::getegid())
-            (void)::fchown(fd, like->st_uid, like->st_gid);
-    }
-    err = writeAll(fd, bytes);
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err) {
-        ::unlink(temp.c_str());
-        return std::nullopt;
-    }
-    return temp;
+    std::string pointee;
+    const int err = files::followLinks(path, resolved, pointee);
+    if (!err) return std::nullopt;
+    if (err == ENOENT) return Failure{path, "it is a symbolic link to " + pointee + ", which does not exist"};
+    return Failure{path, reasonOf(err)};
 }
 
 struct Prepared {
@@ -114,24 +48,18 @@ struct Prepared {
 
 void removeTemporaries(const std::vector<Prepared>& prepared) {
     for (const Prepared& p : prepared) {
-        if (!p.temp.empty()) ::unlink(p.temp.c_str());
-        if (p.bakTemp) ::unlink(p.bakTemp->c_str());
+        if (!p.temp.empty()) files::remove(p.temp);
+        if (p.bakTemp) files::remove(*p.bakTemp);
     }
-}
-
-// A file without any write bit was made read-only on purpose; root's power to write it anyway is no
-// reason to.
-bool modeForbidsWriting(const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::optional<Failure> readPreviousBackup(Prepared& out) {
-    struct stat st {};
-    if (::stat(out.bak.c_str(), &st) != 0) {
-        if (errno == ENOENT) return std::nullopt;
-        return Failure{out.bak, reasonOf(errno)};
+    files::Facts facts;
+    if (const int err = files::inspect(out.bak, facts)) {
+        if (err == ENOENT) return std::nullopt;
+        return Failure{out.bak, reasonOf(err)};
     }
-    if (S_ISDIR(st.st_mode)) return Failure{out.bak, reasonOf(EISDIR)};
+    if (facts.isDirectory) return Failure{out.bak, reasonOf(EISDIR)};
     FileText previous = ReadFile(out.bak);
     if (!previous.ok) return Failure{out.bak, previous.error};
     out.oldBak = std::move(previous.text);
@@ -140,26 +68,28 @@ std::optional<Failure> readPreviousBackup(Prepared& out) {
 
 std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
     if (std::optional<Failure> failure = resolveLinks(file.path, out.target)) return failure;
-    struct stat st {};
-    const bool exists = ::stat(out.target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return Failure{file.path, reasonOf(errno)};
+    files::Facts facts;
+    const int inspectError = files::inspect(out.target, facts);
+    const bool exists = inspectError == 0;
+    if (!exists && inspectError != ENOENT) return Failure{file.path, reasonOf(inspectError)};
     if (exists) {
-        if (S_ISDIR(st.st_mode)) return Failure{file.path, reasonOf(EISDIR)};
-        if (!S_ISREG(st.st_mode)) return Failure{file.path, "Not a regular file"};
+        if (facts.isDirectory) return Failure{file.path, reasonOf(EISDIR)};
+        if (!facts.isRegular) return Failure{file.path, "Not a regular file"};
         // A file the user made read-only is not replaced behind their back.
-        if (modeForbidsWriting(st)) return Failure{file.path, reasonOf(EACCES)};
-        if (::access(out.target.c_str(), W_OK) != 0) return Failure{file.path, reasonOf(errno)};
+        if (facts.readOnly) return Failure{file.path, reasonOf(EACCES)};
+        if (const int err = files::checkWritable(out.target)) return Failure{file.path, reasonOf(err)};
         FileText previous = ReadFile(out.target);
         if (!previous.ok) return Failure{file.path, previous.error};
         out.old = std::move(previous.text);
         out.bak = file.path + ".bak";
         if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
         int err = 0;
-        out.bakTemp = writeTemporary(out.bak, *out.old, &st, err);
+        out.bakTemp = files::writeTemporary(out.bak, *out.old, &facts, err);
         if (!out.bakTemp) return Failure{out.bak, reasonOf(err)};
     }
     int err = 0;
-    std::optional<std::string> temp = writeTemporary(out.target, file.bytes, exists ? &st : nullptr, err);
+    std::optional<std::string> temp =
+        files::writeTemporary(out.target, file.bytes, exists ? &facts : nullptr, err);
     if (!temp) return Failure{file.path, reasonOf(err)};
     out.temp = *temp;
     return std::nullopt;
@@ -175,32 +105,21 @@ struct Replaced {
 void rollBack(const std::vector<Replaced>& replaced, const RenameStep& rename) {
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
         if (!*it->previous) {
-            ::unlink(it->path.c_str());
+            files::remove(it->path);
             continue;
         }
-        struct stat st {};
-        const bool known = ::stat(it->path.c_str(), &st) == 0;
+        files::Facts facts;
+        const bool known = files::inspect(it->path, facts) == 0;
         int err = 0;
-        if (auto temp = writeTemporary(it->path, **it->previous, known ? &st : nullptr, err))
-            if (rename(*temp, it->path) != 0) ::unlink(temp->c_str());
+        if (auto temp = files::writeTemporary(it->path, **it->previous, known ? &facts : nullptr, err))
+            if (rename(*temp, it->path) != 0) files::remove(*temp);
     }
-}
-
-int systemRename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
 
 SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& renameStep) {
-    const RenameStep& rename = renameStep ? renameStep : RenameStep(systemRename);
+    const RenameStep& rename = renameStep ? renameStep : RenameStep(files::replace);
     std::vector<Prepared> prepared(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (std::optional<Failure> failure = prepare(files[i], prepared[i])) {
@@ -236,7 +155,7 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const Rename
         if (!p.bak.empty()) folders.insert(folderOf(p.bak));
     }
     for (const std::string& folder : folders)
-        syncFolder(folder);
+        files::syncFolder(folder);
     return SaveOutcome{};
 }
 

@@ -4,12 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "documents/writer.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace brevane {
@@ -27,6 +27,13 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
+// Takes every write bit away, the way a user makes a file read-only (on Windows: its read-only
+// attribute).
+void makeReadOnly(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
 ConfigDocument loaded(const std::string& text) {
     ConfigDocument doc;
     doc.load(text);
@@ -37,8 +44,8 @@ TEST(SafeSave, ReplacesBothFilesKeepingBackupsAndPermissions) {
     TempDir dir;
     writeBytes(dir.path() / "User.ini", "[DefaultPlayer]\r\nName=Old\r\n");
     writeBytes(dir.path() / "UT2004.ini", "[URL]\r\nPort=7777\r\n");
-    ::chmod((dir.path() / "User.ini").c_str(), 0640);
-    ::chmod((dir.path() / "UT2004.ini").c_str(), 0600);
+    fs::permissions(dir.path() / "User.ini", fs::perms(0640));
+    fs::permissions(dir.path() / "UT2004.ini", fs::perms(0600));
 
     ConfigDocument user = loaded(readBytes(dir.path() / "User.ini"));
     ConfigDocument game = loaded(readBytes(dir.path() / "UT2004.ini"));
@@ -49,8 +56,10 @@ TEST(SafeSave, ReplacesBothFilesKeepingBackupsAndPermissions) {
     EXPECT_EQ(readBytes(dir.path() / "User.ini"), "[DefaultPlayer]\r\nName=New\r\n\r\n");
     EXPECT_EQ(readBytes(dir.path() / "User.ini.bak"), "[DefaultPlayer]\r\nName=Old\r\n");
     EXPECT_EQ(readBytes(dir.path() / "UT2004.ini.bak"), "[URL]\r\nPort=7777\r\n");
+#ifndef _WIN32 // Windows has no such rights: replacing a file there keeps its own attributes
     EXPECT_EQ(fs::status(dir.path() / "User.ini").permissions(), fs::perms(0640));
     EXPECT_EQ(fs::status(dir.path() / "UT2004.ini").permissions(), fs::perms(0600));
+#endif
     EXPECT_EQ(namesIn(dir.path()),
               (std::set<std::string>{"User.ini", "User.ini.bak", "UT2004.ini", "UT2004.ini.bak"}));
 
@@ -68,6 +77,9 @@ TEST(SafeSave, CreatesMissingFilesWithoutBackups) {
 }
 
 TEST(SafeSave, FollowsALinkAndKeepsIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links needs rights a Windows user seldom has";
+#endif
     TempDir dir;
     writeBytes(dir.path() / "real/User.ini", "old");
     fs::create_directories(dir.path() / "System");
@@ -100,7 +112,7 @@ TEST(SafeSave, AFailedRenameAtAnyStepPutsBackEveryFileBackupsIncluded) {
             const std::string busy = dir.folder() + failingName;
             const RenameStep renameUnlessBusy = [&](const std::string& from, const std::string& to) {
                 if (to == busy) return EBUSY;
-                return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+                return files::replace(from, to);
             };
             SaveOutcome outcome = writeFilesSafely(
                 {{dir.folder() + "User.ini", "user-new"}, {dir.folder() + "UT2004.ini", "game-new"}},
@@ -108,7 +120,7 @@ TEST(SafeSave, AFailedRenameAtAnyStepPutsBackEveryFileBackupsIncluded) {
 
             EXPECT_FALSE(outcome.ok);
             EXPECT_EQ(outcome.file, busy);
-            EXPECT_EQ(outcome.reason, "Device or resource busy");
+            EXPECT_EQ(outcome.reason, std::strerror(EBUSY));
             std::vector<std::pair<std::string, std::string>> after;
             for (const auto& name : namesIn(dir.path()))
                 after.emplace_back(name, readBytes(dir.path() / name));
@@ -127,32 +139,42 @@ TEST(SafeSave, AnyFailureReplacesNothingAndLeavesNoTemporary) {
     writeBytes(dir.path() / "dirs/User.ini", "dirs-old");
     writeBytes(dir.path() / "readonly/User.ini", "ro-user");
     writeBytes(dir.path() / "readonly/UT2004.ini", "ro-game");
-    ::chmod((dir.path() / "readonly/UT2004.ini").c_str(), 0444); // refused also when the tests run as root
+    makeReadOnly(dir.path() / "readonly/UT2004.ini"); // refused also when the tests run as root
+#ifndef _WIN32
     writeBytes(dir.path() / "dangling/User.ini", "dangling-user");
     fs::create_symlink(dir.path() / "gone/UT2004.ini", dir.path() / "dangling/UT2004.ini");
+#endif
 
     const std::string user = good.string() + "/User.ini";
     struct Case {
         std::vector<FileToWrite> files;
         std::string failedFile;
         std::string reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{{user, "new"}, {dir.folder() + "missing/UT2004.ini", "new"}},
          dir.folder() + "missing/UT2004.ini",
-         "No such file or directory"},
+         std::strerror(ENOENT)},
+        // Windows says a path through a file is not there at all.
         {{{user, "new"}, {dir.folder() + "plain/UT2004.ini", "new"}},
          dir.folder() + "plain/UT2004.ini",
-         "Not a directory"},
+#ifdef _WIN32
+         std::strerror(ENOENT)},
+#else
+         std::strerror(ENOTDIR)},
+#endif
         {{{dir.folder() + "dirs/User.ini", "new"}, {dir.folder() + "dirs/UT2004.ini", "new"}},
          dir.folder() + "dirs/UT2004.ini",
-         "Is a directory"},
+         std::strerror(EISDIR)},
         {{{dir.folder() + "readonly/User.ini", "new"}, {dir.folder() + "readonly/UT2004.ini", "new"}},
          dir.folder() + "readonly/UT2004.ini",
-         "Permission denied"},
-        {{{dir.folder() + "dangling/User.ini", "new"}, {dir.folder() + "dangling/UT2004.ini", "new"}},
-         dir.folder() + "dangling/UT2004.ini",
-         "it is a symbolic link to " + dir.folder() + "gone/UT2004.ini, which does not exist"},
+         std::strerror(EACCES)},
     };
+#ifndef _WIN32
+    cases.push_back({{{dir.folder() + "dangling/User.ini", "new"}, {dir.folder() + "dangling/UT2004.ini", "new"}},
+                     dir.folder() + "dangling/UT2004.ini",
+                     "it is a symbolic link to " + dir.folder() + "gone/UT2004.ini, which does not exist"});
+#endif
     const auto before = [&](const fs::path& folder) {
         std::vector<std::pair<std::string, std::string>> files;
         for (const auto& name : namesIn(folder))

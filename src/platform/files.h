@@ -1,0 +1,56 @@
+#pragma once
+// The file operations a safe save needs, one implementation per system: files_posix.cpp and
+// files_windows.cpp (each compiles to nothing on the other). Errors are errno numbers on both, so
+// the save describes them one way.
+#include <optional>
+#include <string>
+
+namespace brevane::files {
+
+/// The characters that end a folder name in a path.
+#ifdef _WIN32
+inline constexpr const char* kSeparators = "/\\";
+#else
+inline constexpr const char* kSeparators = "/";
+#endif
+
+/// What a path names, links followed.
+struct Facts {
+    bool isDirectory = false;
+    bool isRegular = false;
+    /// Made read-only on purpose: no write bit at all (POSIX), the read-only attribute (Windows).
+    bool readOnly = false;
+    /// The rights and owner a replacement is given (POSIX mode, user and group; unused on Windows,
+    /// where replacing a file keeps its own).
+    unsigned mode = 0;
+    unsigned user = 0;
+    unsigned group = 0;
+};
+
+/// The facts of `path`, or the error number (ENOENT when nothing is there).
+int inspect(const std::string& path, Facts& facts);
+
+/// 0 when this process may write `path`, else the error number.
+int checkWritable(const std::string& path);
+
+/// The file a symbolic link leads to, so that it is replaced and the link stays; `path` itself when it
+/// is no link. A link to nothing gives ENOENT with what it points at in `danglingTarget`.
+int followLinks(const std::string& path, std::string& resolved, std::string& danglingTarget);
+
+/// Writes `bytes` to a new file beside `target` (a name no other file has), gives it the rights and
+/// owner of `like` when set, and flushes it to the disk. Returns its path, or nullopt with the error
+/// number in `err` and nothing left behind.
+std::optional<std::string> writeTemporary(const std::string& target, const std::string& bytes, const Facts* like,
+                                          int& err);
+
+/// Puts the file `from` in the place of `to` in one step, replacing `to` when it exists, written
+/// through to the disk; 0 or the error number.
+int replace(const std::string& from, const std::string& to);
+
+/// Removes a file, quietly: used only to clean up.
+void remove(const std::string& path);
+
+/// Flushes a folder's entries (the renames in it) to the disk, where the system needs that asked.
+void syncFolder(const std::string& folder);
+
+} // namespace brevane::files

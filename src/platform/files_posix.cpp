@@ -1,0 +1,125 @@
+#ifndef _WIN32
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace brevane::files {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
+
+int inspect(const std::string& path, Facts& facts) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    facts.isDirectory = S_ISDIR(st.st_mode);
+    facts.isRegular = S_ISREG(st.st_mode);
+    // A file without any write bit was made read-only on purpose; root's power to write it anyway is
+    // no reason to.
+    facts.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    facts.mode = st.st_mode & 07777;
+    facts.user = st.st_uid;
+    facts.group = st.st_gid;
+    return 0;
+}
+
+int checkWritable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+int followLinks(const std::string& path, std::string& resolved, std::string& danglingTarget) {
+    resolved = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer)) {
+        resolved = buffer;
+        return 0;
+    }
+    const int err = errno;
+    if (err == ENOENT) {
+        const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+        danglingTarget = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : "?";
+    }
+    return err;
+}
+
+std::optional<std::string> writeTemporary(const std::string& target, const std::string& bytes, const Facts* like,
+                                          int& err) {
+    static std::atomic<unsigned> counter{0};
+    const mode_t mode = like ? like->mode : 0666;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folderOf(target) + "/." + nameOf(target) + ".brevane-" + std::to_string(::getpid()) + "-" +
+               std::to_string(counter++) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        err = errno;
+        return std::nullopt;
+    }
+    if (like) {
+        // The umask may have taken bits away; the replacement keeps exactly the old file's rights,
+        // and its owner where we may set it.
+        (void)::fchmod(fd, mode);
+        if (like->user != ::geteuid() || like->group != ::getegid()) (void)::fchown(fd, like->user, like->group);
+    }
+    err = writeAll(fd, bytes);
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        return std::nullopt;
+    }
+    return temp;
+}
+
+int replace(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void remove(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace brevane::files
+#endif
