@@ -63,8 +63,8 @@ TEST(FileMenu, OpenLoadsBothFilesFromTheChosenFilesFolderAndSaveWritesThere) {
         EXPECT_FALSE(d.s.files.asked[0].save);
         EXPECT_EQ(d.s.files.asked[0].filter, "INI files (*.ini)|*.ini|All files (*.*)|*.*");
         EXPECT_EQ(d.s.files.asked[0].defaultExt, "ini");
-        EXPECT_EQ(d.s.files.asked[0].initialDir, d.install.string() + "/") << "starts in the System folder";
-        EXPECT_EQ(d.ini->state.SystemFolder, folder.string() + "/") << c.name;
+        EXPECT_EQ(slashed(d.s.files.asked[0].initialDir), slashed(d.install.string() + "/")) << "starts in the System folder";
+        EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed(folder.string() + "/")) << c.name;
         EXPECT_EQ(d.loadedName(), "Backup") << c.name;
         EXPECT_EQ(brevane::GetVal(d.ini->state.gameIni, "Port"), "Backup") << c.name;
 
@@ -84,7 +84,7 @@ TEST(FileMenu, OpenWithoutEitherNameOrCancelledReloadsFromTheSameFolder) {
         d.ini->RTB_Aliases.userTypes("Aliases[0]=(Command=\"typed\",Alias=Lost)");
         writeBytes(d.install / "User.ini", crlf({"[DefaultPlayer]", "Name=ChangedOnDisk"}));
         d.ini->mnuFileOpen_Click();
-        EXPECT_EQ(d.ini->state.SystemFolder, d.install.string() + "/") << answer;
+        EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed(d.install.string() + "/")) << answer;
         EXPECT_EQ(d.loadedName(), "ChangedOnDisk") << answer << ": the files are read again";
         EXPECT_EQ(d.ini->RTB_Aliases.text(), "") << answer << ": unsaved edits are dropped";
     }
@@ -123,13 +123,13 @@ TEST(FileMenu, NewLoadsTheDefaultCopiesAndSaveWritesThemIntoTheInstallation) {
     Desk d;
     d.ini->mnuFileNew_Click();
     EXPECT_TRUE(d.ini->state.DefaultsLoaded);
-    EXPECT_EQ(d.ini->state.SystemFolder, (d.program / "Default").string() + "/");
+    EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed((d.program / "Default").string() + "/"));
     EXPECT_EQ(d.loadedName(), "Default");
 
     d.ini->frmFileSave_Click();
     EXPECT_TRUE(d.s.messages.shown.empty());
     EXPECT_FALSE(d.ini->state.DefaultsLoaded);
-    EXPECT_EQ(d.ini->state.SystemFolder, d.install.string() + "/");
+    EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed(d.install.string() + "/"));
     // A file that ended with a line break comes back with one empty line at its end.
     EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Default", ""}));
     EXPECT_EQ(readBytes(d.install / "UT2004.ini"), crlf({"[URL]", "Port=Default", ""}));
@@ -164,7 +164,8 @@ TEST(FileMenu, NewWithoutTheDefaultFolderSaysSoAndASaveWritesNothing) {
     fs::remove_all(d.program / "Default");
     d.ini->mnuFileNew_Click();
     ASSERT_EQ(d.s.messages.shown.size(), 1u);
-    EXPECT_NE(d.s.messages.shown[0].text.find((d.program / "Default" / "User.ini").string()), std::string::npos);
+    EXPECT_NE(slashed(d.s.messages.shown[0].text).find(slashed((d.program / "Default" / "User.ini").string())),
+              std::string::npos);
 
     d.ini->frmFileSave_Click();
     ASSERT_EQ(d.s.messages.shown.size(), 2u);
@@ -183,7 +184,7 @@ TEST(FileMenu, AFailedSaveNamesTheFileAndReasonAndReplacesNeitherFile) {
     EXPECT_FALSE(d.ini->saveDocuments());
     ASSERT_EQ(d.s.messages.shown.size(), 1u);
     const std::string& text = d.s.messages.shown[0].text;
-    EXPECT_NE(text.find((d.install / "UT2004.ini").string()), std::string::npos) << text;
+    EXPECT_NE(slashed(text).find(slashed((d.install / "UT2004.ini").string())), std::string::npos) << text;
     EXPECT_EQ(d.s.messages.shown[0].icon, tk::MessageIcon::Critical);
     EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Installed"}));
     for (const auto& entry : fs::directory_iterator(d.install))

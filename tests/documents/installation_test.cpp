@@ -42,6 +42,7 @@ LocateOptions optionsWithHome(const TempDir& dir) {
 }
 
 TEST(Installation, FindsTheGameInTheDefaultWinePrefix) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "Games/UT2004/System");
@@ -55,6 +56,7 @@ TEST(Installation, FindsTheGameInTheDefaultWinePrefix) {
 }
 
 TEST(Installation, ANonAsciiRegistryFolderUnderANonAsciiHomeIsFound) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options;
     options.environment.home = (dir.path() / "h\xC3\xB6m\xC3\xA9").string(); // "hömé"
@@ -74,6 +76,7 @@ TEST(Installation, ANonAsciiRegistryFolderUnderANonAsciiHomeIsFound) {
 }
 
 TEST(Installation, FindsA64BitPrefixEntryWhateverTheLetterCase) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     // The registry says c:\games\ut2004\ ; the disk has Games/UT2004/system.
@@ -85,6 +88,7 @@ TEST(Installation, FindsA64BitPrefixEntryWhateverTheLetterCase) {
 }
 
 TEST(Installation, WinePathsGoThroughTheDriveLinks) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     makeWinePrefix(dir.path() / "p", "documents/wine", "Games/UT2004");
     const std::string prefix = (dir.path() / "p").string();
@@ -102,6 +106,7 @@ TEST(Installation, WinePathsGoThroughTheDriveLinks) {
 }
 
 TEST(Installation, RegisteredFolderThatIsGoneFallsBackToTheNativePort) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "");
@@ -114,6 +119,7 @@ TEST(Installation, RegisteredFolderThatIsGoneFallsBackToTheNativePort) {
 }
 
 TEST(Installation, WineRegistryComesBeforeTheNativePort) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "Games/UT2004/System");
@@ -122,6 +128,7 @@ TEST(Installation, WineRegistryComesBeforeTheNativePort) {
 }
 
 TEST(Installation, OptionThenVariableOverrideDiscovery) {
+    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "Games/UT2004/System");
@@ -156,6 +163,7 @@ TEST(Installation, OptionThenVariableOverrideDiscovery) {
 }
 
 TEST(Installation, NothingFoundMakesASandboxFromTheDefaultCopies) {
+    SKIP_ON_WINDOWS("the places looked at and the sandbox under HOME are those of Linux");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     writeBytes(dir.path() / "program/Default/User.ini", "[DefaultPlayer]\r\n");
@@ -187,6 +195,7 @@ TEST(Installation, NothingFoundMakesASandboxFromTheDefaultCopies) {
 }
 
 TEST(Installation, SandboxFollowsXdgDataHomeAndReportsMissingCopies) {
+    SKIP_ON_WINDOWS("the places looked at and the sandbox under HOME are those of Linux");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     options.environment.xdgDataHome = (dir.path() / "data").string();

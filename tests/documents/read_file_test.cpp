@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "support/test_support.h"
 
 namespace brevane {
@@ -39,10 +42,14 @@ TEST(ReadFile, FailuresCarryTheSystemReason) {
         std::string path;
         std::string reason;
     } cases[] = {
-        {dir.folder() + "User.ini", "No such file or directory"},
-        {dir.folder() + "missing/User.ini", "No such file or directory"},
-        {dir.folder() + "plain/User.ini", "Not a directory"},
-        {dir.path().string(), "Is a directory"},
+        {dir.folder() + "User.ini", std::strerror(ENOENT)},
+        {dir.folder() + "missing/User.ini", std::strerror(ENOENT)},
+#ifdef _WIN32 // a path through a file is not there at all
+        {dir.folder() + "plain/User.ini", std::strerror(ENOENT)},
+#else
+        {dir.folder() + "plain/User.ini", std::strerror(ENOTDIR)},
+#endif
+        {dir.path().string(), std::strerror(EISDIR)},
     };
     for (const auto& c : cases) {
         FileText read = ReadFile(c.path);

@@ -22,7 +22,8 @@ TempDir::~TempDir() {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ec);
     std::filesystem::remove_all(m_path, ec);
 }
 
@@ -39,14 +40,27 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(BREVANE_TEST_DATA) / relative; }
+std::filesystem::path fixture(const std::string& relative) {
+    return std::filesystem::path(BREVANE_TEST_DATA) / relative;
+}
 
-std::filesystem::path assetsDir() { return BREVANE_ASSETS; }
+std::filesystem::path assetsDir() {
+    return BREVANE_ASSETS;
+}
 
 std::string crlf(std::initializer_list<std::string> lines) {
     std::string out;
-    for (const auto& line : lines) out += line + "\r\n";
+    for (const auto& line : lines)
+        out += line + "\r\n";
     return out;
+}
+
+std::string slashed(std::string path) {
+#ifdef _WIN32
+    for (char& c : path)
+        if (c == '\\') c = '/';
+#endif
+    return path;
 }
 
 } // namespace testing_support

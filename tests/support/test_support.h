@@ -27,7 +27,18 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 std::filesystem::path fixture(const std::string& relative);
 /// The bundled assets folder of the source tree.
 std::filesystem::path assetsDir();
+/// A path with every separator written "/". Windows takes "\\" and "/" alike and the program joins
+/// folders and names with either, so tests compare paths in this one spelling (elsewhere a
+/// backslash is part of a name and stays).
+std::string slashed(std::string path);
 /// Joins lines with CR LF after every line, the way the game's files look.
 std::string crlf(std::initializer_list<std::string> lines);
 
 } // namespace testing_support
+
+/// Skips a test of something Windows does not have (a Wine prefix, the native port, POSIX rights).
+#ifdef _WIN32
+#define SKIP_ON_WINDOWS(why) GTEST_SKIP() << why
+#else
+#define SKIP_ON_WINDOWS(why) (void)0
+#endif
