@@ -49,6 +49,7 @@ ColourRows::ColourRows(tk::Form& form, AppState& state)
       blue(form, state.LastGoodText, "txb_IRC_Blue", "b_IRC_Blue_Sub", "b_IRC_Blue_Add"),
       tbx_IRCColor(form, "tbx_IRCColor") {
     const std::vector<ColourRowLine>& lines = colourRowLines();
+    m_loadedAlpha.fill("255"); // as for a value without alpha, until a load reads one
     for (int row = 0; row < kColourRowCount; ++row) {
         for (NumericBoxFamily* family : {&red, &green, &blue}) {
             tk::TextBox& box = family->add(row, componentRules());
