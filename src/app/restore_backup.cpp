@@ -14,6 +14,12 @@ constexpr const char* kFiles[] = {"User.ini", "UT2004.ini"};
 BackupRestore reviewBackupRestore(const std::string& folder) {
     BackupRestore review;
     review.folder = folder;
+    if (folder.empty()) {
+        // An empty folder would be the working folder, which holds nobody's settings.
+        review.error = "Nothing was restored: Brevane has no folder to restore into. Pick the game's User.ini "
+                       "with File > Open first.";
+        return review;
+    }
     std::vector<std::string> missing;
     for (const char* name : kFiles) {
         std::error_code ec;

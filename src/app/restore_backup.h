@@ -19,7 +19,8 @@ struct BackupRestore {
 };
 
 /// Reads both backups of `folder` (ending with a separator) and compares them with the files. Both
-/// backups must be there: restoring one file of the pair would leave a pair that never was.
+/// backups must be there: restoring one file of the pair would leave a pair that never was. An empty
+/// `folder` (none is known) restores nothing rather than reading the working folder.
 BackupRestore reviewBackupRestore(const std::string& folder);
 
 /// Writes the reviewed backups' bytes over the files, both or neither, through the safe save: the

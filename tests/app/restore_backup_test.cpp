@@ -74,6 +74,22 @@ TEST(RestoreBackup, AMissingBackupRestoresNothingAndIsNamed) {
     }
 }
 
+TEST(RestoreBackup, NoFolderIsNotTheWorkingFolder) {
+    // With no folder known (no home at all) nothing may be read or written where the program happens
+    // to have been started.
+    Folder f;
+    const auto before = f.all();
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(f.dir.path());
+    const brevane::BackupRestore review = brevane::reviewBackupRestore("");
+    const bool restored = brevane::restoreBackups(review).ok;
+    fs::current_path(startedIn);
+    EXPECT_FALSE(review.ok);
+    EXPECT_NE(review.error.find("no folder"), std::string::npos) << review.error;
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(f.all(), before);
+}
+
 TEST(RestoreBackup, TheWindowReviewsFirstThenRestoresAndReloads) {
     Folder f;
     ScriptedServices s;
