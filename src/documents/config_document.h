@@ -16,9 +16,9 @@ namespace brevane {
 enum class LineKind {
     Empty,    ///< empty line: key "" and value ""
     Header,   ///< its first "]" is its last character: key = whole line, value ""
-    KeyValue, ///< split at the first "=": key before it (may be empty), value after it
-    Verbatim  ///< none of these (no "=", not a header, not empty): key = whole line, value "",
-              ///< written back exactly as it was unless a setting was stored into it
+    KeyValue, ///< split at the first "=": key before it (never empty), value after it
+    Verbatim  ///< none of these (no "=", or nothing before the first "="): key "" and value "", so no
+              ///< lookup ever finds it; written back exactly as it was read
 };
 
 struct ConfigDocument {
@@ -34,8 +34,9 @@ struct ConfigDocument {
     std::size_t lineCount() const { return lines.size(); }
 };
 
-/// Cuts `text` at every CR LF. The empty text gives no lines; a text ending in CR LF ends with an
-/// empty line; a lone CR or LF stays inside its line.
+/// Cuts `text` at every CR LF. The empty text gives no lines; a CR LF at the very end closes the last
+/// line and adds none ("a\r\n" is one line, "\r\n" one empty line); a lone CR or LF stays inside its
+/// line.
 std::vector<std::string> splitLines(std::string_view text);
 
 /// Classifies every line of `doc` and fills its kinds, keys and values (GetUserINI / GetUT2004INI).
@@ -48,7 +49,7 @@ std::string GetVal(const ConfigDocument& doc, std::string_view key);
 std::string GetVal2(const ConfigDocument& doc, std::string_view key, std::string_view header);
 
 /// Index of the first line whose key equals `key` exactly; nullopt when none ("not found" is never
-/// confused with line 0).
+/// confused with line 0) and for the empty key, which names no setting.
 std::optional<std::size_t> findKey(const ConfigDocument& doc, std::string_view key);
 /// As findKey, searching from the first header line equal to `header` exactly, that line included.
 std::optional<std::size_t> findKeyInSection(const ConfigDocument& doc, std::string_view key,

@@ -1,5 +1,7 @@
 #include "documents/writer.h"
 
+#include <algorithm>
+
 namespace brevane {
 
 namespace {
@@ -14,7 +16,8 @@ LineKind kindOf(const ConfigDocument& doc, std::size_t i) {
     const std::string& line = doc.lines[i];
     if (line.empty()) return LineKind::Empty;
     if (FindFirst(line, "]") == line.size()) return LineKind::Header;
-    return line.find('=') != std::string::npos ? LineKind::KeyValue : LineKind::Verbatim;
+    const std::size_t eq = line.find('=');
+    return eq != std::string::npos && eq > 0 ? LineKind::KeyValue : LineKind::Verbatim;
 }
 
 // The ordinary rules, shared by both files: blank-line runs, headers, verbatim and key=value lines.
@@ -51,25 +54,19 @@ public:
     }
 
     void writeDocumentLine(const ConfigDocument& doc, std::size_t i) {
-        const std::string& key = doc.keys[i];
-        if (key.empty()) {
+        switch (kindOf(doc, i)) {
+        case LineKind::Empty:
             writeBlankLine();
             return;
-        }
-        const std::string& value = doc.values[i];
-        switch (kindOf(doc, i)) {
         case LineKind::Header:
-            writeLine(key);
+            writeLine(doc.keys[i]);
             break;
         case LineKind::Verbatim:
-            // Loaded with an empty value: a value here means a setting was stored into the line.
-            if (value.empty())
-                writeLine(key);
-            else
-                writeKeyValue(key, value);
+            // No lookup finds such a line, so nothing was stored into it: it goes back as it was read.
+            writeLine(doc.lines[i]);
             break;
-        default:
-            writeKeyValue(key, value);
+        case LineKind::KeyValue:
+            writeKeyValue(doc.keys[i], doc.values[i]);
             break;
         }
         m_blankWritten = false;
@@ -85,7 +82,7 @@ private:
 std::size_t roughSize(const ConfigDocument& doc) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < doc.lines.size(); ++i)
-        bytes += doc.keys[i].size() + 1 + doc.values[i].size() + kLineEnd.size();
+        bytes += std::max(doc.lines[i].size(), doc.keys[i].size() + 1 + doc.values[i].size()) + kLineEnd.size();
     return bytes;
 }
 

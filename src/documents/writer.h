@@ -27,9 +27,9 @@ struct WriterInputs {
 ///   contains "liases[" the alias text; later such lines are dropped. Letter case is ignored, as the
 ///   alias pages ignore it when they load these lines: a line the pages show is written once, in its
 ///   block, and a file does not grow by a copy of it at every save;
-/// - lines with an empty key are written blank, only the first of a run of them;
-/// - header lines are written from their key; a line without "=" (LineKind::Verbatim) as it was read,
-///   unless a value was stored into it, then as key=value; every other line as key=value.
+/// - empty lines are written blank, only the first of a run of them;
+/// - header lines are written from their key; a line the editor cannot read (LineKind::Verbatim: no
+///   "=", or no key before it) exactly as it was read; every other line as key=value.
 /// The alias blocks and the QuietMenu header leave the blank-line run as it was: a blank line right
 /// after them is dropped when a blank line came right before them. An alias block whose page is
 /// empty is a blank line, written under the blank-line rule.

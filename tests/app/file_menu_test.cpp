@@ -130,9 +130,9 @@ TEST(FileMenu, NewLoadsTheDefaultCopiesAndSaveWritesThemIntoTheInstallation) {
     EXPECT_TRUE(d.s.messages.shown.empty());
     EXPECT_FALSE(d.ini->state.DefaultsLoaded);
     EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed(d.install.string() + "/"));
-    // A file that ended with a line break comes back with one empty line at its end.
-    EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Default", ""}));
-    EXPECT_EQ(readBytes(d.install / "UT2004.ini"), crlf({"[URL]", "Port=Default", ""}));
+    // A file that ended with a line break keeps it, and gains no empty line.
+    EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Default"}));
+    EXPECT_EQ(readBytes(d.install / "UT2004.ini"), crlf({"[URL]", "Port=Default"}));
     EXPECT_EQ(readBytes(d.install / "User.ini.bak"), crlf({"[DefaultPlayer]", "Name=Installed"}));
     EXPECT_EQ(readBytes(d.program / "Default" / "User.ini"), crlf({"[DefaultPlayer]", "Name=Default"}));
     EXPECT_FALSE(fs::exists(d.program / "Default" / "User.ini.bak"));
@@ -148,7 +148,7 @@ TEST(FileMenu, OpenAfterNewKeepsTheSaveGoingIntoTheInstallation) {
     EXPECT_EQ(d.loadedName(), "Backup");
     EXPECT_TRUE(d.ini->state.DefaultsLoaded) << "Open leaves the flag of File > New alone";
     d.ini->frmFileSave_Click();
-    EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Backup", ""}));
+    EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Backup"}));
     EXPECT_EQ(readBytes(backup / "User.ini"), crlf({"[DefaultPlayer]", "Name=Backup"}));
     EXPECT_FALSE(d.ini->state.DefaultsLoaded);
 

@@ -16,8 +16,9 @@ TEST(SplitLines, CutsAtCrLfOnly) {
     } cases[] = {
         {"", {}},
         {"a", {"a"}},
-        {"a\r\n", {"a", ""}},
-        {"\r\n", {"", ""}},
+        {"a\r\n", {"a"}}, // the final break closes the last line
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a=1\nb=2\n", {"a=1\nb=2\n"}}, // LF alone is not a break: one line
         {"a\rb\r\r\nc", {"a\rb\r", "c"}},
@@ -40,14 +41,14 @@ TEST(ConfigDocument, ClassifiesEachLine) {
         {"", LineKind::Empty, "", ""},
         {"Aliases[0]=(Command=,Alias=)", LineKind::KeyValue, "Aliases[0]", "(Command=,Alias=)"},
         {"A=B=C", LineKind::KeyValue, "A", "B=C"},
-        {"=rest", LineKind::KeyValue, "", "rest"},
+        {"=rest", LineKind::Verbatim, "", ""}, // no key: nothing the game reads
         {"Name = Player", LineKind::KeyValue, "Name ", " Player"},
         {";RenderDevice=OpenGLDrv.OpenGLRenderDevice", LineKind::KeyValue, ";RenderDevice",
          "OpenGLDrv.OpenGLRenderDevice"},
         {"Key=", LineKind::KeyValue, "Key", ""},
-        {"; a comment without an equals sign", LineKind::Verbatim, "; a comment without an equals sign", ""},
-        {"[Engine.Input] ; remark", LineKind::Verbatim, "[Engine.Input] ; remark", ""},
-        {"   ", LineKind::Verbatim, "   ", ""},
+        {"; a comment without an equals sign", LineKind::Verbatim, "", ""},
+        {"[Engine.Input] ; remark", LineKind::Verbatim, "", ""},
+        {"   ", LineKind::Verbatim, "", ""},
     };
     for (const auto& c : cases) {
         ConfigDocument doc;
@@ -126,8 +127,12 @@ TEST(Lookups, FindKeyComparesExactlyAndTellsNotFoundFromLineZero) {
         std::string key;
         std::optional<std::size_t> index;
     } cases[] = {
-        {"OnlyBefore", 0}, {"bPlayerShadows", 2},         {"bplayershadows", std::nullopt},
-        {"Dup", 4},        {"; no equals sign here", 11}, {"Missing", std::nullopt},
+        {"OnlyBefore", 0},
+        {"bPlayerShadows", 2},
+        {"bplayershadows", std::nullopt},
+        {"Dup", 4},
+        {"; no equals sign here", std::nullopt},
+        {"Missing", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(findKey(doc, c.key), c.index) << c.key;
@@ -165,9 +170,9 @@ TEST(Lookups, StoreValueWritesOnlyWhereAKeyWasFound) {
 TEST(ConfigDocument, ReloadLeavesNothingOfTheEarlierFile) {
     ConfigDocument doc = lookupDocument();
     doc.load(crlf({"[Engine.Input]", "Fresh=1"}));
-    EXPECT_EQ(doc.lineCount(), 3u);
-    EXPECT_EQ(doc.keys.size(), 3u);
-    EXPECT_EQ(doc.values.size(), 3u);
+    EXPECT_EQ(doc.lineCount(), 2u);
+    EXPECT_EQ(doc.keys.size(), 2u);
+    EXPECT_EQ(doc.values.size(), 2u);
     EXPECT_EQ(GetVal(doc, "bPlayerShadows"), "");
     EXPECT_EQ(findKey(doc, "Dup"), std::nullopt);
     EXPECT_EQ(GetVal(doc, "Fresh"), "1");
@@ -183,7 +188,7 @@ TEST(ConfigDocument, LoadsA5000LineFileWhole) {
     text += "[Last]\r\nTail=end\r\n";
     ConfigDocument doc;
     doc.load(text);
-    EXPECT_EQ(doc.lineCount(), 5003u);
+    EXPECT_EQ(doc.lineCount(), 5002u);
     EXPECT_EQ(GetVal(doc, "key4999"), "Value4999");
     EXPECT_EQ(findKey(doc, "Key1501"), 1501u);
     EXPECT_EQ(findKeyInSection(doc, "Tail", "[Last]"), 5001u);

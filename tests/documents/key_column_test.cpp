@@ -20,21 +20,27 @@ std::optional<std::size_t> scanFirst(const ConfigDocument& doc, std::string_view
     return std::nullopt;
 }
 
+// The document's lookups take the empty key (or header) for no name at all: it would land on a blank
+// line or on a line the editor cannot read.
+std::optional<std::size_t> scanFindKey(const ConfigDocument& doc, std::string_view key, bool ignoreCase) {
+    return key.empty() ? std::nullopt : scanFirst(doc, key, 0, ignoreCase);
+}
+
 std::string scanGetVal(const ConfigDocument& doc, std::string_view key) {
-    const auto line = scanFirst(doc, key, 0, true);
+    const auto line = scanFindKey(doc, key, true);
     return line ? doc.values[*line] : "";
 }
 
 std::string scanGetVal2(const ConfigDocument& doc, std::string_view key, std::string_view header) {
-    const auto headerLine = scanFirst(doc, header, 0, true);
-    const auto line = headerLine ? scanFirst(doc, key, *headerLine, true) : std::nullopt;
+    const auto headerLine = scanFindKey(doc, header, true);
+    const auto line = headerLine && !key.empty() ? scanFirst(doc, key, *headerLine, true) : std::nullopt;
     return line ? doc.values[*line] : "";
 }
 
 std::optional<std::size_t> scanFindKeyInSection(const ConfigDocument& doc, std::string_view key,
                                                 std::string_view header) {
-    const auto headerLine = scanFirst(doc, header, 0, false);
-    return headerLine ? scanFirst(doc, key, *headerLine, false) : std::nullopt;
+    const auto headerLine = scanFindKey(doc, header, false);
+    return headerLine && !key.empty() ? scanFirst(doc, key, *headerLine, false) : std::nullopt;
 }
 
 // Keys in several letter cases, headers, blank and verbatim lines, repeats before and after headers.
@@ -90,7 +96,7 @@ ConfigDocument fixtureDocument() {
 void expectSameAsScan(const ConfigDocument& doc, const std::string& when) {
     for (const std::string& key : kQueries) {
         EXPECT_EQ(GetVal(doc, key), scanGetVal(doc, key)) << when << ": GetVal " << key;
-        EXPECT_EQ(findKey(doc, key), scanFirst(doc, key, 0, false)) << when << ": findKey " << key;
+        EXPECT_EQ(findKey(doc, key), scanFindKey(doc, key, false)) << when << ": findKey " << key;
         for (const std::string& header : kQueries) {
             EXPECT_EQ(GetVal2(doc, key, header), scanGetVal2(doc, key, header))
                 << when << ": GetVal2 " << key << " under " << header;
@@ -167,7 +173,7 @@ TEST(KeyColumn, ManyEditsOfALargeDocumentKeepTheAnswersOfAScan) {
         doc.keys.set(line, vocabulary[next() % vocabulary.size()] + (next() % 5 == 0 ? std::to_string(edit) : ""));
     }
     for (const std::string& key : vocabulary) {
-        EXPECT_EQ(findKey(doc, key), scanFirst(doc, key, 0, false)) << key;
+        EXPECT_EQ(findKey(doc, key), scanFindKey(doc, key, false)) << key;
         EXPECT_EQ(GetVal(doc, key), scanGetVal(doc, key)) << key;
         EXPECT_EQ(GetVal2(doc, key, "[SEC]"), scanGetVal2(doc, key, "[SEC]")) << key;
         EXPECT_EQ(findKeyInSection(doc, key, "[Sec]"), scanFindKeyInSection(doc, key, "[Sec]")) << key;

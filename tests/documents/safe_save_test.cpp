@@ -53,7 +53,7 @@ TEST(SafeSave, ReplacesBothFilesKeepingBackupsAndPermissions) {
     SaveOutcome outcome = WriteDocuments(dir.folder(), user, game, WriterInputs{});
     ASSERT_TRUE(outcome.ok) << outcome.file << ": " << outcome.reason;
 
-    EXPECT_EQ(readBytes(dir.path() / "User.ini"), "[DefaultPlayer]\r\nName=New\r\n\r\n");
+    EXPECT_EQ(readBytes(dir.path() / "User.ini"), "[DefaultPlayer]\r\nName=New\r\n");
     EXPECT_EQ(readBytes(dir.path() / "User.ini.bak"), "[DefaultPlayer]\r\nName=Old\r\n");
     EXPECT_EQ(readBytes(dir.path() / "UT2004.ini.bak"), "[URL]\r\nPort=7777\r\n");
 #ifndef _WIN32 // Windows has no such rights: replacing a file there keeps its own attributes
@@ -66,7 +66,7 @@ TEST(SafeSave, ReplacesBothFilesKeepingBackupsAndPermissions) {
     // The next save keeps what the first one wrote as the backup.
     storeValue(user, findKey(user, "Name"), "Newer");
     ASSERT_TRUE(WriteDocuments(dir.folder(), user, game, WriterInputs{}).ok);
-    EXPECT_EQ(readBytes(dir.path() / "User.ini.bak"), "[DefaultPlayer]\r\nName=New\r\n\r\n");
+    EXPECT_EQ(readBytes(dir.path() / "User.ini.bak"), "[DefaultPlayer]\r\nName=New\r\n");
 }
 
 TEST(SafeSave, CreatesMissingFilesWithoutBackups) {

@@ -30,15 +30,19 @@ TEST(Writer, OrdinaryRulesForBothFiles) {
          crlf({"[A]", "a=1", "", "[B]"})},
         {"a single blank between sections stays", joined({"[A]", "a=1", "", "[B]"}),
          crlf({"[A]", "a=1", "", "[B]"})},
-        {"a line beginning with = is blank", joined({"[A]", "=x", "b=2"}), crlf({"[A]", "", "b=2"})},
-        {"= lines and blanks are one run", joined({"[A]", "=x", "", "=y", "[B]"}), crlf({"[A]", "", "[B]"})},
+        {"a line without a key survives", joined({"[A]", "=orphan value", "b=2"}),
+         crlf({"[A]", "=orphan value", "b=2"})},
+        {"lines without a key break blank runs", joined({"[A]", "=x", "", "", "=y", "[B]"}),
+         crlf({"[A]", "=x", "", "=y", "[B]"})},
         {"leading blanks", joined({"", "", "[A]"}), crlf({"", "[A]"})},
         {"lines without = survive", joined({"; remark", "[A] ; note", "   ", "[B]"}),
          crlf({"; remark", "[A] ; note", "   ", "[B]"})},
         {"key=value lines come back as they were",
          joined({"Name = P", "A=B=C", "Key=[Value]", "k=", ";RenderDevice=D3DDrv.D3DRenderDevice"}),
          crlf({"Name = P", "A=B=C", "Key=[Value]", "k=", ";RenderDevice=D3DDrv.D3DRenderDevice"})},
-        {"a final CR LF leaves one empty line", crlf({"[A]", "a=1"}), crlf({"[A]", "a=1", ""})},
+        {"a final CR LF stays the only one", crlf({"[A]", "a=1"}), crlf({"[A]", "a=1"})},
+        {"a final empty line stays", crlf({"[A]", "a=1", ""}), crlf({"[A]", "a=1", ""})},
+        {"a lone CR LF", "\r\n", "\r\n"},
         {"LF-only file is one line", "[A]\na=1\n", crlf({"[A]\na=1\n"})},
         {"empty file", "", ""},
     };
@@ -74,8 +78,9 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
     }));
     EXPECT_TRUE(storeValue(doc, findKey(doc, "Name"), "Player2"));
     EXPECT_FALSE(storeValue(doc, findKey(doc, "bPlayerShadows"), "False")); // file spells it otherwise
-    EXPECT_TRUE(storeValue(doc, findKeyInSection(doc, "bSomething", "[Engine.Input]"), "True"));
-    EXPECT_TRUE(storeValue(doc, findKey(doc, "; left alone"), ""));
+    // Lines without "=" are no settings: nothing is stored into them.
+    EXPECT_FALSE(storeValue(doc, findKeyInSection(doc, "bSomething", "[Engine.Input]"), "True"));
+    EXPECT_FALSE(storeValue(doc, findKey(doc, "; left alone"), ""));
 
     WriterInputs inputs;
     inputs.quietMenuChanged = inputs.noToolTipsChanged = true;
@@ -111,9 +116,8 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
                                               "Aliases=(MatchWords=(\"afk\"),ReplaceWord=\"away\")",
                                               // the lower-case line stands in the block only
                                               "[Engine.Input]",
-                                              "bSomething=True",
+                                              "bSomething",
                                               "; left alone",
-                                              "",
                                           }));
     // The game's file has no alias or QuietMenu rules.
     EXPECT_EQ(renderGameIni(loaded(joined({"[XInterface.GUIController]", "Aliases=a", "Aliases[0]=b"}))),
@@ -183,7 +187,7 @@ TEST(Writer, AliasLinesInAnotherLetterCaseStandOnlyInTheirBlock) {
     inputs.aliases = joined({"Aliases[0]=(Command=a,Alias=b)", "AliaseS[0]=(Command=c,Alias=d)"});
     inputs.textToSpeechAliases = joined({"Aliases=(MatchWords=(\"x\"))", "ALIASES=(MatchWords=(\"y\"))"});
     const std::string first = renderUserIni(loaded(file), inputs);
-    EXPECT_EQ(first, file + "\r\n");
+    EXPECT_EQ(first, file);
     EXPECT_EQ(renderUserIni(loaded(first), inputs), first);
     // Alone, a line in another case is its own block and comes back as it was.
     inputs.textToSpeechAliases = "aliases=(MatchWords=(\"z\"))";
@@ -198,7 +202,7 @@ TEST(Writer, EveryByteValueAndEveryLineOfALongFileSurvive) {
     std::string noEquals = all;
     noEquals.erase(noEquals.find('='), 1);
     std::string text = joined({"[S]", "Bytes=" + all, noEquals, "=" + all});
-    EXPECT_EQ(renderGameIni(loaded(text)), crlf({"[S]", "Bytes=" + all, noEquals, ""}));
+    EXPECT_EQ(renderGameIni(loaded(text)), crlf({"[S]", "Bytes=" + all, noEquals, "=" + all}));
 
     std::string big;
     for (int i = 0; i < 5000; ++i)
@@ -206,6 +210,23 @@ TEST(Writer, EveryByteValueAndEveryLineOfALongFileSurvive) {
     big += "Last=end";
     EXPECT_EQ(renderGameIni(loaded(big)), big + "\r\n");
     EXPECT_EQ(renderUserIni(loaded(big), WriterInputs{}), big + "\r\n");
+}
+
+TEST(Writer, LinesWithoutAKeyAreNeverMatchedAndComeBackAsRead) {
+    // A bare "DesiredFOV" used to be taken for the setting's line: it hid the real line from the load
+    // and received the stored value.
+    const std::string file = crlf({"DesiredFOV", "[Engine.PlayerController]", "DesiredFOV=90", "=orphan value",
+                                   "=DesiredFOV=85", "[Engine.PlayerController] ; note"});
+    ConfigDocument doc = loaded(file);
+    EXPECT_EQ(GetVal(doc, "DesiredFOV"), "90");
+    EXPECT_EQ(GetVal2(doc, "DesiredFOV", "[Engine.PlayerController]"), "90");
+    EXPECT_EQ(findKeyInSection(doc, "DesiredFOV", "[Engine.PlayerController]"), 2u);
+    EXPECT_EQ(findKey(doc, ""), std::nullopt);
+    EXPECT_EQ(renderGameIni(doc), file);
+    ASSERT_TRUE(storeValue(doc, findKey(doc, "DesiredFOV"), "100"));
+    EXPECT_EQ(renderUserIni(doc, WriterInputs{}),
+              crlf({"DesiredFOV", "[Engine.PlayerController]", "DesiredFOV=100", "=orphan value", "=DesiredFOV=85",
+                    "[Engine.PlayerController] ; note"}));
 }
 
 TEST(Writer, AValueForAMissingKeyChangesNothing) {

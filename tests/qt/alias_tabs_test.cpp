@@ -43,7 +43,7 @@ TEST(AliasTabs, AddAliasClickFocusesTheBoxWithTheCaretAfterTheNewLineAndTypingIs
     ASSERT_TRUE(model.saveDocuments());
     EXPECT_EQ(readBytes(folder.path() / "User.ini"),
               crlf({"[XGame.XPlayer]", "Aliases[0]=(Command=\"say hi\",Alias=Hi)", "Aliases[1]=(Command=,Alias=)",
-                    "Aliases[2]=(Command=\"suicide\",Alias=Die)", ""}));
+                    "Aliases[2]=(Command=\"suicide\",Alias=Die)"}));
 }
 
 } // namespace

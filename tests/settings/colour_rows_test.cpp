@@ -86,7 +86,7 @@ TEST(ColourRows, WeaponRowsUseTheirSectionAndMissingKeysStoreNothing) {
     rows.collect();
     EXPECT_EQ(writtenLines(h.ini.state.userIni),
               (std::vector<std::string>{"CustomCrossHairColor=(B=1,G=2,R=3,A=4)", "[XWeapons.ShieldGun]",
-                                        "CustomCrossHairColor=(B=41,G=50,R=60,A=255)", ""}));
+                                        "CustomCrossHairColor=(B=41,G=50,R=60,A=255)"}));
 }
 
 TEST(ColourRows, ButtonsStepByFiveWithinTheByteRangeAndRepaint) {

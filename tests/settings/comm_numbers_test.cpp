@@ -86,7 +86,7 @@ TEST(CommNumbers, AMissingValueShowsTheRememberedTextOfTheBoxLastFocused) {
     // The empty value gets the shown number; the missing key changes no line (line 0 included).
     EXPECT_EQ(h.ini.state.userIni.values[0], "5000");
     EXPECT_EQ(h.ini.state.userIni.values[1], "10000");
-    EXPECT_EQ(h.ini.state.userIni.lineCount(), 4u);
+    EXPECT_EQ(h.ini.state.userIni.lineCount(), 3u);
 }
 
 } // namespace

@@ -56,8 +56,7 @@ TEST(DisplayOptions, RoundTripInTheSectionOfTheLoadedDirect3DDevice) {
                                                "[D3D9Drv.D3D9RenderDevice]",
                                                "UseVSync=False",
                                                "DesiredRefreshRate=85",
-                                               "TerrainLOD=8",
-                                               ""};
+                                               "TerrainLOD=8"};
     EXPECT_EQ(lines, expected);
 }
 

@@ -35,7 +35,7 @@ TEST(ObjectivesIrc, RoundTripKeepsTextsAndCutsNumbers) {
                   "bDrawRadar=True", "bShowInfoPods=True", "bShow3DArrow=False", "ObjectiveScale=1.00",
                   "ASRadarPosX=0.9", "ASRadarPosY=0.12", "ObjectiveProgressPulseTime=3.00",
                   "NickName=A very long nick name = with; odd signs", "FullName=", "MaxChatScrollback=250",
-                  "InputHistorySize=16", "DefaultChannel=#mychannel", "bIRCTextToSpeechEnabled=True", ""}));
+                  "InputHistorySize=16", "DefaultChannel=#mychannel", "bIRCTextToSpeechEnabled=True"}));
 }
 
 TEST(ObjectivesIrc, AssaultButtonsStepAndClampToTheirLimits) {

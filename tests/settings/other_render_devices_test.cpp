@@ -40,7 +40,7 @@ TEST(OtherRenderDevices, EachFrameReadsAndWritesOnlyItsOwnSection) {
                   "[D3DDrv.D3DRenderDevice]", "UseVSync=False", "DetailTexMipBias=-0.500000", "TerrainLOD=20",
                   "[OpenGLDrv.OpenGLRenderDevice]", "UseVSync=False", "DetailTexMipBias=-0.",
                   "DefaultTexMipBias=-1.5", "MaxTextureUnits=4", "[Engine.NullRenderDevice]", "UseStencil=True",
-                  "[PixoDrv.PixoRenderDevice]", "TerrainLOD=20", "FilterQuality3D=3", "UseStencil=True", ""}));
+                  "[PixoDrv.PixoRenderDevice]", "TerrainLOD=20", "FilterQuality3D=3", "UseStencil=True"}));
 }
 
 TEST(OtherRenderDevices, TablesHoldTheirRowsWithTheirCaptions) {

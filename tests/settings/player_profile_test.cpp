@@ -29,11 +29,11 @@ TEST(PlayerProfile, RoundTripShowsEachRule) {
     EXPECT_EQ(p.tbx_Total_Unockedl_Char.text(), "0"); // missing key
 
     p.collect();
-    EXPECT_EQ(writtenLines(h.ini.state.userIni),
-              (std::vector<std::string>{"[Engine.PlayerController]", "Name=Big Cheese", "Character=jakob",
-                                        "StatsUsername=abc", "StatsPassword=secret99", "team=0", "Bob=0.012",
-                                        "DesiredFOV=90.0", "DefaultFOV=180", "OtherKey=90.000000", "[Other]",
-                                        "Bob=5", ""}));
+    EXPECT_EQ(
+        writtenLines(h.ini.state.userIni),
+        (std::vector<std::string>{"[Engine.PlayerController]", "Name=Big Cheese", "Character=jakob",
+                                  "StatsUsername=abc", "StatsPassword=secret99", "team=0", "Bob=0.012",
+                                  "DesiredFOV=90.0", "DefaultFOV=180", "OtherKey=90.000000", "[Other]", "Bob=5"}));
 }
 
 TEST(PlayerProfile, BobAboveOneIsClampedAtLoad) {
@@ -41,7 +41,7 @@ TEST(PlayerProfile, BobAboveOneIsClampedAtLoad) {
     h.open(crlf({"Bob=1.5", "DesiredFOV=-5"}));
     h.ini.pages.playerProfile.load();
     h.ini.pages.playerProfile.collect();
-    EXPECT_EQ(writtenLines(h.ini.state.userIni), (std::vector<std::string>{"Bob=1", "DesiredFOV=0", ""}));
+    EXPECT_EQ(writtenLines(h.ini.state.userIni), (std::vector<std::string>{"Bob=1", "DesiredFOV=0"}));
 }
 
 TEST(PlayerProfile, TeamZeroIsRedEverythingElseBlue) {
@@ -61,7 +61,7 @@ TEST(PlayerProfile, TeamZeroIsRedEverythingElseBlue) {
     missing.ini.pages.playerProfile.load();
     EXPECT_TRUE(missing.ini.pages.playerProfile.rb_Blue.value());
     missing.ini.pages.playerProfile.collect();
-    EXPECT_EQ(writtenLines(missing.ini.state.userIni), (std::vector<std::string>{"Name=x", ""}));
+    EXPECT_EQ(writtenLines(missing.ini.state.userIni), (std::vector<std::string>{"Name=x"}));
 }
 
 TEST(PlayerProfile, UnknownCharacterKeepsWhatWasShown) {

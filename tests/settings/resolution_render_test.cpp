@@ -82,8 +82,7 @@ TEST(ResolutionRender, RoundTripWritesBothClientSections) {
                                                "FullscreenViewportX=846",
                                                "FullscreenViewportY=768",
                                                "MenuViewportX=640",
-                                               "MenuViewportY=480",
-                                               ""};
+                                               "MenuViewportY=480"};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), expected);
 }
 
@@ -109,7 +108,7 @@ TEST(ResolutionRender, MissingSdlSectionGetsNoViewportValues) {
     h.ini.pages.resolutionRender.collect();
     EXPECT_EQ(writtenLines(h.ini.state.gameIni),
               (std::vector<std::string>{"[WinDrv.WindowsClient]", "FullscreenViewportX=1024",
-                                        "FullscreenViewportY=768", ""}));
+                                        "FullscreenViewportY=768"}));
 }
 
 TEST(ResolutionRender, RenderDeviceOptionFollowsTheLoadedDevice) {

@@ -27,7 +27,7 @@ TEST(Switches, RoundTripReadsTrueInAnyCaseAndWritesTrueOrFalse) {
     EXPECT_EQ(writtenLines(h.ini.state.userIni),
               (std::vector<std::string>{"[Engine.PlayerController]", "bHideHUD=True", "bNoVoiceMessages=False",
                                         "bPlayerShadows=False", "bEnableDodging=True", "bLandingShake=False",
-                                        "bSomethingElse=true", "bQuietMenu=True", ""}));
+                                        "bSomethingElse=true", "bQuietMenu=True"}));
 }
 
 TEST(Switches, TableHoldsThirtyNineRowsWithTheirCaptions) {

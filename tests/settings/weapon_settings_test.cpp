@@ -41,7 +41,7 @@ TEST(WeaponSettings, SwitchRulesReadAndWriteEachForm) {
         EXPECT_EQ(page.c_OldMesh[10].checked(), c.meshChecked) << c.meshLine;
         page.collect();
         EXPECT_EQ(writtenLines(h.ini.state.userIni),
-                  (std::vector<std::string>{"[XWeapons.ShockRifle]", c.swapWritten, c.meshWritten, ""}))
+                  (std::vector<std::string>{"[XWeapons.ShockRifle]", c.swapWritten, c.meshWritten}))
             << c.swapLine << " " << c.meshLine;
     }
 }
@@ -58,8 +58,7 @@ TEST(WeaponSettings, MissingKeysCheckTheBoxesAndWriteNothing) {
     }
     EXPECT_TRUE(page.c_OldMesh[16].checked());
     page.collect();
-    EXPECT_EQ(writtenLines(h.ini.state.userIni),
-              (std::vector<std::string>{"[XWeapons.Redeemer]", "Priority=1", ""}));
+    EXPECT_EQ(writtenLines(h.ini.state.userIni), (std::vector<std::string>{"[XWeapons.Redeemer]", "Priority=1"}));
 }
 
 TEST(WeaponSettings, SectionWithoutTheKeyReadsAndWritesTheNextSectionsLine) {
