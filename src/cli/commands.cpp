@@ -12,6 +12,7 @@
 #include "cli/closest_names.h"
 #include "cli/control_setter.h"
 #include "cli/json_text.h"
+#include "cli/listed_controls.h"
 #include "cli/terminal_text.h"
 #include "cli/where_command.h"
 #include "documents/read_file.h"
@@ -157,13 +158,17 @@ int show(const std::string& dir, bool json, const std::vector<std::string>& name
          const std::string& programFolder, std::ostream& out, std::ostream& err) {
     Session session(programFolder);
     if (!session.load(dir, err)) return 1;
-    std::vector<RowInfo> rows = managedRows(session.ini.pages);
+    std::vector<RowInfo> rows = listedControls(session.ini);
     if (!names.empty()) {
         std::vector<std::string> known;
         for (const RowInfo& row : rows)
             known.push_back(row.name);
         for (const std::string& name : names)
             if (std::find(known.begin(), known.end(), name) == known.end()) {
+                if (std::optional<std::string> hint = colourPreviewHint(session.ini, name)) {
+                    err << "brevane-cli: " << *hint << "\n";
+                    return 1;
+                }
                 err << "brevane-cli: no managed control is named " << name;
                 const std::vector<std::string> close = closestNames(name, known);
                 if (!close.empty()) err << " (did you mean " << listOfNames(close) << "?)";
@@ -197,12 +202,10 @@ struct Assignment {
     std::string name, value;
 };
 
-/// What control `name` shows: its row's value, or the text of a box that is no row of a page.
+/// What control `name` shows, as `show` lists it.
 std::string shownByName(INI& ini, const std::string& name) {
-    for (SettingsStep* step : ini.pages.loadOrder())
-        for (const RowInfo& row : step->rows())
-            if (row.name == name) return shownValue(row);
-    if (auto* box = dynamic_cast<const tk::TextBox*>(ini.form.find(name))) return box->text();
+    for (const RowInfo& row : listedControls(ini))
+        if (row.name == name) return shownValue(row);
     return {};
 }
 

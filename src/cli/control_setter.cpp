@@ -3,6 +3,7 @@
 #include "app/ini.h"
 #include "bindings/key_names.h"
 #include "cli/closest_names.h"
+#include "cli/listed_controls.h"
 #include "cli/terminal_text.h"
 #include "documents/config_document.h"
 #include "settings/number_text.h"
@@ -10,6 +11,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/option_button.h"
+#include "toolkit/single_line_text.h"
 #include "toolkit/text_box.h"
 
 namespace brevane::cli {
@@ -80,14 +82,9 @@ std::optional<int> indexIn(const Array& array, const tk::Control* control) {
 
 ControlSetter::ControlSetter(INI& ini, std::vector<std::string>& messageTexts)
     : m_ini(ini), m_messageTexts(messageTexts) {
-    for (SettingsStep* step : m_ini.pages.loadOrder())
-        for (const RowInfo& row : step->rows())
-            addTarget(row.name, {row.group ? nullptr : m_ini.form.find(row.name), row.group});
-    // A colour row shows only a preview; its numbers are typed into these boxes.
-    ColourRows& colours = m_ini.pages.colourRows;
-    for (int row = 0; row < kColourRowCount; ++row)
-        for (tk::TextBox* box : {&colours.txb_IRC_Red(row), &colours.txb_IRC_Green(row), &colours.txb_IRC_Blue(row)})
-            addTarget(box->name(), {box, nullptr});
+    // Exactly what `show` lists, so that a name it prints is a name this takes.
+    for (const RowInfo& row : listedControls(m_ini))
+        addTarget(row.name, {row.group ? nullptr : m_ini.form.find(row.name), row.group});
 }
 
 void ControlSetter::addTarget(const std::string& name, Target target) {
@@ -118,13 +115,8 @@ std::string ControlSetter::whatItTakes(const Target& target) const {
             weapons.push_back(weapon.displayName);
         return "it takes the name of the weapon to move there: " + listOfNames(weapons);
     }
-    case Kind::ReadOnly: {
-        ColourRows& colours = m_ini.pages.colourRows;
-        if (auto row = indexIn(colours.tbx_IRCColor, target.control))
-            return "it only shows its row's colour: set " + colours.txb_IRC_Red(*row).name() + ", " +
-                   colours.txb_IRC_Green(*row).name() + " and " + colours.txb_IRC_Blue(*row).name() + " (0 to 255)";
+    case Kind::ReadOnly:
         return "it cannot be edited: the window only shows its value";
-    }
     case Kind::Text:
     case Kind::Combo: break;
     }
@@ -134,6 +126,7 @@ std::string ControlSetter::whatItTakes(const Target& target) const {
 std::optional<std::string> ControlSetter::check(const std::string& name, const std::string& value) const {
     auto found = m_targets.find(name);
     if (found == m_targets.end()) {
+        if (std::optional<std::string> hint = colourPreviewHint(m_ini, name)) return hint;
         std::string error = "no managed control is named " + name;
         const std::vector<std::string> close = closestNames(name, m_names);
         if (!close.empty()) error += " (did you mean " + listOfNames(close) + "?)";
@@ -143,8 +136,13 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
     if (!fromTerminal(value).representable)
         return name + ": " + quoted(value) +
                " has characters that User.ini and UT2004.ini cannot hold (they are Windows-1252 text)";
-    if (target.control && !target.control->enabled()) return name + " is disabled in the window";
     const std::string bytes = fromTerminal(value).bytes;
+    // The window drops these as they are typed or pasted; a script that passes one has made a
+    // mistake, and saving what is left of its value would hide that.
+    if (tk::holdsLineBreak(bytes))
+        return name + ": the value holds a line break (CR, LF or NUL), and a setting's value stands on one line "
+                      "of its file";
+    if (target.control && !target.control->enabled()) return name + " is disabled in the window";
     bool takes = true;
     std::string hint;
     switch (kindOf(target)) {

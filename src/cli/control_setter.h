@@ -39,8 +39,7 @@ public:
     /// Carries out an assignment that passed `check`.
     AssignmentOutcome apply(const std::string& name, const std::string& value);
 
-    /// Every name an assignment may use: the managed controls in page order, then the colour
-    /// component boxes.
+    /// Every name an assignment may use: the controls `show` lists, in the same order.
     const std::vector<std::string>& names() const { return m_names; }
 
 private:

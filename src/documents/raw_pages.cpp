@@ -1,8 +1,8 @@
 #include "documents/raw_pages.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <vector>
+
+#include "documents/safe_save.h"
 
 namespace brevane {
 
@@ -182,16 +182,14 @@ std::size_t findIgnoringCase(std::string_view text, std::string_view find) {
 }
 
 std::string saveRawCopy(const std::string &path, std::string_view text) {
-    errno = 0;
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file) return std::strerror(errno ? errno : EACCES);
-    std::string bytes(text);
-    bytes += "\r\n";
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int err = written ? 0 : (errno ? errno : EIO);
-    if (std::fflush(file) != 0 && !err) err = errno ? errno : EIO;
-    if (std::fclose(file) != 0 && !err) err = errno ? errno : EIO;
-    return err ? std::strerror(err) : std::string{};
+    // The same safe replacement as File > Save: a failure half-way leaves the old file whole, and the
+    // file replaced is kept as .bak, since the user may well pick the game's own User.ini here.
+    std::vector<FileToWrite> files(1);
+    files[0].path = path;
+    files[0].bytes.reserve(text.size() + 2);
+    files[0].bytes.append(text).append("\r\n");
+    const SaveOutcome outcome = writeFilesSafely(files);
+    return outcome.ok ? std::string() : outcome.reason;
 }
 
 } // namespace brevane

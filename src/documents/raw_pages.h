@@ -19,8 +19,9 @@ extern const std::array<const char *, 66> kGameIniSections;
 /// 1 in any non-empty text; nothing is found in an empty text.
 std::size_t findIgnoringCase(std::string_view text, std::string_view find);
 
-/// Writes `text` followed by one CR LF to `path`, replacing any file there. Returns "" on success,
-/// otherwise the operating system's reason.
+/// Writes `text` followed by one CR LF to `path` as File > Save writes (writeFilesSafely): through a
+/// temporary file renamed over it, a file it replaces kept as "<path>.bak". Returns "" on success,
+/// otherwise the operating system's reason, and then no file has changed.
 std::string saveRawCopy(const std::string &path, std::string_view text);
 
 } // namespace brevane

@@ -272,7 +272,7 @@ QPlainTextEdit* Binder::richText(tk::RichTextBox& box) {
     box.setViewUpdater(paint);
     paint(tk::Property::Text);
     connect(edit, &QPlainTextEdit::textChanged, this, [edit, &box, state] {
-        if (!state->updating) box.userTypes(fromDisplayText(edit->toPlainText()));
+        if (!state->updating) box.userTypes(fromDisplayText(editorText(*edit->document())));
     });
     connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [edit, &box, state] {
         if (state->updating) return;

@@ -84,7 +84,7 @@ ReviewChangesDialog::ReviewChangesDialog(const Purpose& purpose, const std::stri
     m_diff->setReadOnly(true);
     m_diff->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_diff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_diff->setPlainText(toDisplayText(diff));
+    m_diff->setPlainText(toLinesForReading(diff));
     new DiffHighlighter(m_diff->document());
 
     auto* buttons = new QDialogButtonBox;

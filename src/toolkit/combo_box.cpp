@@ -1,11 +1,20 @@
 #include "toolkit/combo_box.h"
 
+#include "toolkit/single_line_text.h"
+
 namespace tk {
 
 void ComboBox::setText(std::string text) {
     if (m_text == text) return;
     m_text = std::move(text);
     notify(Property::Text);
+}
+
+void ComboBox::userTypes(std::string text) {
+    std::string kept = withoutLineBreaks(text);
+    // The view shows what was typed; when only dropped characters differ, setText would not repaint it.
+    if (kept.size() != text.size() && kept == m_text) notify(Property::Text);
+    setText(std::move(kept));
 }
 
 void ComboBox::userPicks(int index) {

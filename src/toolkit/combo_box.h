@@ -15,8 +15,9 @@ public:
     const std::string& text() const { return m_text; }
     /// Sets the text; fires no event (Click is only for a user's pick).
     void setText(std::string text);
-    /// The user typed into the edit field: the text changes, no event fires.
-    void userTypes(std::string text) { setText(std::move(text)); }
+    /// The user typed or pasted into the edit field: the text changes without any CR, LF or NUL (see
+    /// single_line_text.h); no event fires.
+    void userTypes(std::string text);
     /// The user picked list entry `index`: the text becomes the entry, then `Click` fires.
     void userPicks(int index);
 

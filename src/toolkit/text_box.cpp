@@ -1,5 +1,7 @@
 #include "toolkit/text_box.h"
 
+#include "toolkit/single_line_text.h"
+
 namespace tk {
 
 void TextBox::setText(std::string text) {
@@ -7,6 +9,13 @@ void TextBox::setText(std::string text) {
     m_text = std::move(text);
     notify(Property::Text);
     if (Change) Change();
+}
+
+void TextBox::userTypes(std::string text) {
+    std::string kept = withoutLineBreaks(text);
+    // The view shows what was typed; when only dropped characters differ, setText would not repaint it.
+    if (kept.size() != text.size() && kept == m_text) notify(Property::Text);
+    setText(std::move(kept));
 }
 
 void TextBox::setLocked(bool on) {

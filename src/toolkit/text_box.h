@@ -13,8 +13,9 @@ public:
     const std::string& text() const { return m_text; }
     /// Sets the text; fires `Change` when it really differs, also when called from a Change handler.
     void setText(std::string text);
-    /// What the view calls when the user edited the text: the same as setText.
-    void userTypes(std::string text) { setText(std::move(text)); }
+    /// What the view calls when the user typed or pasted: setText without any CR, LF or NUL, which
+    /// the box drops (see single_line_text.h).
+    void userTypes(std::string text);
 
     bool locked() const { return m_locked; }
     void setLocked(bool on);

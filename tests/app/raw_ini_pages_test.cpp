@@ -149,6 +149,10 @@ TEST(RawIniPages, SaveWritesThePageTextPlusOneCrLf) {
         writeBytes(f.files.nextPath, "an older file that is longer than the new one");
         f.pages.cb_SaveUserText[0].userClicks();
         EXPECT_EQ(readBytes(f.files.nextPath), text + "\r\n");
+        // As File > Save writes: the file replaced is kept beside it, and no temporary file is left.
+        EXPECT_EQ(readBytes(f.files.nextPath + ".bak"), "an older file that is longer than the new one");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  2);
         EXPECT_EQ(f.files.initialDirs, std::vector<std::string>{dir.folder()});
         EXPECT_TRUE(f.messages.shown.empty());
         EXPECT_EQ(f.RTB_User[0].text(), text);
@@ -169,6 +173,15 @@ TEST(RawIniPages, SaveCancelledWritesNothingAndAFailedSaveNamesTheFile) {
     EXPECT_NE(f.messages.shown[0].text.find(f.files.nextPath), std::string::npos);
     EXPECT_NE(f.messages.shown[0].text.find("No such file or directory"), std::string::npos);
     EXPECT_EQ(f.RTB_User[1].text(), kGameText);
+
+    // A failure half-way (the backup cannot be written) leaves the file it would replace whole.
+    f.files.nextPath = dir.folder() + "UT2004.ini";
+    writeBytes(f.files.nextPath, "kept");
+    std::filesystem::create_directories(dir.path() / "UT2004.ini.bak" / "in the way");
+    f.pages.cb_SaveUserText[1].userClicks();
+    ASSERT_EQ(f.messages.shown.size(), 2u);
+    EXPECT_NE(f.messages.shown[1].text.find(f.files.nextPath), std::string::npos);
+    EXPECT_EQ(readBytes(f.files.nextPath), "kept");
 }
 
 } // namespace

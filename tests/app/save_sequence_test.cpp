@@ -49,7 +49,7 @@ TEST(SaveSequence, AValueForAMissingKeyChangesNoByte) {
     Loaded w(user, game);
     ASSERT_TRUE(w.ini.saveDocuments());
     const std::string firstUser = w.user(), firstGame = w.game();
-    EXPECT_EQ(firstUser, user + "\r\n") << "the final line break reads as an empty last line";
+    EXPECT_EQ(firstUser, user) << "the final line break ends the last line and adds none";
     EXPECT_FALSE(brevane::storeValue(w.ini.state.userIni, brevane::FindUserKey(w.ini.state, "Missing"), "X"));
     EXPECT_FALSE(brevane::storeValue(w.ini.state.gameIni, brevane::FindGameKey(w.ini.state, "port"), "X"));
     ASSERT_TRUE(w.ini.saveDocuments());
@@ -72,6 +72,17 @@ TEST(SaveSequence, ARenderDeviceWithoutALineIsToldAndTheRestIsSaved) {
     EXPECT_EQ(w.user().rfind(crlf({"[DefaultPlayer]", "Name=Sniper"}), 0), 0u) << w.user();
 }
 
+TEST(SaveSequence, ANamePastedWithALineBreakAddsNoLineToTheFile) {
+    Loaded w(crlf({"[DefaultPlayer]", "Name=Player", "Team=255"}), crlf({"[URL]"}));
+    tk::TextBox& name = w.ini.pages.playerProfile.tbx_Name;
+    w.ini.form.setFocus(&name);
+    name.userTypes("Bob\r\nInjected=1");
+    w.ini.form.setFocus(&w.ini.pb_Player);
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_NE(w.user().find("\r\nName=BobInjected=1\r\nTeam="), std::string::npos) << w.user();
+    EXPECT_EQ(w.user().find("\r\nInjected=1"), std::string::npos) << w.user();
+}
+
 TEST(SaveSequence, TheAliasBoxesReplaceTheirLinesAtTheFirstOne) {
     Loaded w(crlf({"[XGame.XPlayer]", "Aliases[0]=(Command=\"say hi\",Alias=Hi)", "Aliases[1]=(Command=,Alias=)",
                    "Aliases[2]=(Command=\"suicide\",Alias=Die)", "[Engine.PlayerInput]",
@@ -85,7 +96,7 @@ TEST(SaveSequence, TheAliasBoxesReplaceTheirLinesAtTheFirstOne) {
     EXPECT_EQ(w.user(), crlf({"[XGame.XPlayer]", "Aliases[0]=(Command=\"say hi\",Alias=Hi)",
                               "Aliases[2]=(Command=\"suicide\",Alias=Die)", "Aliases[2]=(Command=,Alias=)",
                               "[Engine.PlayerInput]", "aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")",
-                              "Aliases=(MatchWords=(\"brb\"),ReplaceWord=\"be right back\")", "Name=x", ""}));
+                              "Aliases=(MatchWords=(\"brb\"),ReplaceWord=\"be right back\")", "Name=x"}));
 }
 
 TEST(SaveSequence, PlayUT2004KeepsTheWindowAndTheEditsWhenTheSaveFails) {

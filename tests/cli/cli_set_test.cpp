@@ -271,6 +271,9 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         {{"tbx_Total_Unockedl_Char=5"}, 1, {"the window only shows its value"}},
         {{"tbx_IRCColor(0)=5"}, 1, {"set txb_IRC_Red(0), txb_IRC_Green(0) and txb_IRC_Blue(0)"}},
         {{"tbx_Name=\xe4\xb8\xad"}, 1, {"cannot hold (they are Windows-1252 text)"}},
+        // A line break would write a line of its own into User.ini.
+        {{"tbx_Name=Bob\r\nInjected=1"}, 1, {"tbx_Name: the value holds a line break (CR, LF or NUL)"}},
+        {{"cb_Character=Jakob\n"}, 1, {"cb_Character: the value holds a line break"}},
         {{"c_Hud(8)=maybe", "tbx_nope=1"}, 1, {"c_Hud(8) does not take", "no managed control is named tbx_nope"}},
         // Refused while carrying the assignments out: the window keeps the focus in the box.
         {{"tbx_FOV=100", "tbx_Stat_Name=abc", "c_Hud(8)=1"},

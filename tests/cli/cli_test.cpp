@@ -185,6 +185,41 @@ TEST(Cli, ShowNamedControlsOnlyAndRefusesUnknownNames) {
     EXPECT_NE(unknown.err.find("tbx_Nope"), std::string::npos);
 }
 
+TEST(Cli, ShowListsTheColourBoxesThatSetTakesAndNoPreview) {
+    TempDir dir;
+    for (const char* name : {"User.ini", "UT2004.ini"})
+        fs::copy_file(assetsDir() / "Default" / name, dir.path() / name);
+    const CliRun run = cli({"show", dir.path().string(), "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::vector<std::map<std::string, std::string>> rows;
+    ASSERT_TRUE(JsonRows(run.out).parse(rows)) << run.out;
+    std::map<std::string, std::map<std::string, std::string>> byName;
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.at("name").rfind("tbx_IRCColor", 0), std::string::npos) << "a preview is listed";
+        byName[row.at("name")] = row;
+    }
+    for (int i = 0; i < 25; ++i)
+        for (const char* box : {"txb_IRC_Red", "txb_IRC_Green", "txb_IRC_Blue"})
+            EXPECT_TRUE(byName.count(box + std::string("(") + std::to_string(i) + ")")) << box << i;
+    // IRCNickColor=(B=80,G=200,R=255,A=255)
+    const struct {
+        const char* name;
+        const char* value;
+        const char* caption;
+    } nick[] = {{"txb_IRC_Red(1)", "255", "IRC Nick Color (red)"},
+                {"txb_IRC_Green(1)", "200", "IRC Nick Color (green)"},
+                {"txb_IRC_Blue(1)", "80", "IRC Nick Color (blue)"}};
+    for (const auto& c : nick) {
+        EXPECT_EQ(byName[c.name]["value"], c.value) << c.name;
+        EXPECT_EQ(byName[c.name]["caption"], c.caption) << c.name;
+        EXPECT_EQ(byName[c.name]["key"], "IRCNickColor") << c.name;
+    }
+    const CliRun preview = cli({"show", dir.path().string(), "tbx_IRCColor(1)"});
+    EXPECT_EQ(preview.code, 1);
+    EXPECT_NE(preview.err.find("set txb_IRC_Red(1), txb_IRC_Green(1) and txb_IRC_Blue(1)"), std::string::npos)
+        << preview.err;
+}
+
 TEST(Cli, ErrorsGoToStderrWithANonZeroCodeAndTouchNothing) {
     Folder noGame;
     fs::remove(noGame.dir.path() / "UT2004.ini");

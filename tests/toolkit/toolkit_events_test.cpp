@@ -42,6 +42,33 @@ TEST(TextBoxChange, IsReentrantWhenAHandlerSetsItsOwnBox) {
     EXPECT_EQ(seen, (std::vector<std::string>{"90x", "90"}));
 }
 
+TEST(OneLineBoxes, DropTheLineBreaksATypedOrPastedTextHolds) {
+    tk::Form form;
+    tk::TextBox box(form, "tbx_Name");
+    tk::ComboBox combo(form, "cb_Character");
+    int repaints = 0;
+    box.setViewUpdater([&](tk::Property p) { repaints += p == tk::Property::Text; });
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"Bob\r\nInjected=1", "BobInjected=1"},   {std::string("a\0b", 3), "ab"}, {"\rx\ny\n", "xy"}, {"\r\n", ""},
+        {"caf\xe9 \xa0\x85", "caf\xe9 \xa0\x85"}, // everything else stays
+    };
+    for (const auto& c : cases) {
+        box.userTypes(c.typed);
+        combo.userTypes(c.typed);
+        EXPECT_EQ(box.text(), c.kept) << testing::PrintToString(c.typed);
+        EXPECT_EQ(combo.text(), c.kept) << testing::PrintToString(c.typed);
+    }
+    // The view showed the line break: it is told to show the box's text again even when that is the
+    // same as before.
+    box.setText("Bob");
+    repaints = 0;
+    box.userTypes("Bob\n");
+    EXPECT_EQ(repaints, 1);
+}
+
 TEST(ComboBoxClick, FiresOnlyWhenTheUserPicksAnEntry) {
     tk::Form form;
     tk::ComboBox combo(form, "cbx_Cross(0)", {"Cross 1", "Dot", "Tank"});
