@@ -41,7 +41,7 @@ void BindKeysPage::load() {
     std::vector<std::string_view> commands;
     for (const BindRow& row : kBindCatalogue)
         commands.push_back(row.command);
-    const BindingLines bindings(user.keys, user.values, commands);
+    const BindingLines bindings(user, commands);
     for (int row = 0; row < kBindRowCount; ++row) {
         const char* command = kBindCatalogue[row].command;
         tbx_Bind[firstKeyBox(row)].setText(bindings.first(command));
@@ -103,7 +103,7 @@ void BindKeysPage::FinalPass::load() {
 void BindKeysPage::tbx_Bind_GotFocus(int index) {
     tk::TextBox& box = tbx_Bind[index];
     m_state.TextBeforeCapture = box.text();
-    unbindKey(m_state.userIni, m_state.TextBeforeCapture);
+    unbindKey(m_state.userIni, m_state.TextBeforeCapture, kBindCatalogue[index / 2].command);
     if (equalsIgnoreCase(box.text(), "RightMouse")) {
         // The right button that gave this box the focus must not be taken for a new binding at once.
         box.setText("RightMouse");
@@ -117,6 +117,9 @@ void BindKeysPage::tbx_Bind_KeyUp(int index, int keyCode) {
     // Only keys released while the box has the focus bind: after a chord such as Ctrl+S has bound "S",
     // the release of Ctrl must not overwrite it.
     if (tbx_Bind[index].form().focused() != &tbx_Bind[index]) return;
+    // A key the platform could not translate has no code: binding it would write the command onto the
+    // line "None". The box goes on capturing until a key it can name.
+    if (keyCode == 0) return;
     Bind(m_state, tbx_Bind, index, keyCode, m_parking);
     DelKey(m_state, tbx_Bind);
 }

@@ -27,8 +27,8 @@ public:
 
     /// Each row's first box gets the command's first key, its second box the second key.
     void load() override;
-    /// Stores every box whose key changed since the last full load, in index order, onto the line whose
-    /// key is exactly the box's text.
+    /// Stores every box whose key changed since the last full load, in index order, onto the binding
+    /// line of its text and command (bindingLineFor).
     void collect() override;
     /// Remembers the key each box shows.
     void rememberLoaded() override;

@@ -1,24 +1,45 @@
 #include "bindings/binding_store.h"
 
-#include <algorithm>
-
-#include "state/app_state.h"
 #include "bindings/key_names.h"
+#include "state/app_state.h"
 #include "toolkit/form.h"
 
 namespace brevane {
 
-BindingLines::BindingLines(const std::vector<std::string> &keys, const std::vector<std::string> &values,
-                           const std::vector<std::string_view> &commands) {
-    for (std::string_view command : commands) m_keysByCommand.try_emplace(std::string(command));
-    // Only a line whose key is one of the game's key names binds: another setting that happens to hold
-    // the same word (such as EditPackages=Fire) is never shown in a bind box, so a capture or a save can
-    // never overwrite it.
-    const std::size_t lines = std::min(keys.size(), values.size());
-    for (std::size_t i = 0; i < lines; ++i) {
-        auto wanted = m_keysByCommand.find(std::string_view(values[i]));
-        if (wanted == m_keysByCommand.end() || wanted->second.size() == 2 || !isKeyName(keys[i])) continue;
-        wanted->second.push_back(keys[i]);
+namespace {
+
+constexpr std::string_view kInputSection = "[Engine.Input]";
+
+// The alias pages own these lines, in any letter case, even where they stand among the bindings.
+bool isAliasKey(std::string_view key) {
+    return equalsIgnoreCase(key, "Aliases") || CountOccurrences(key, "liases[", false) > 0;
+}
+
+bool bindsInItsSection(const ConfigDocument& userIni, std::size_t line) {
+    return userIni.kinds[line] == LineKind::KeyValue && !isAliasKey(userIni.keys[line]);
+}
+
+} // namespace
+
+bool isBindingLine(const ConfigDocument& userIni, std::size_t line) {
+    if (line >= userIni.kinds.size() || !bindsInItsSection(userIni, line)) return false;
+    for (std::size_t i = line; i-- > 0;)
+        if (userIni.kinds[i] == LineKind::Header) return equalsIgnoreCase(userIni.keys[i], kInputSection);
+    return false;
+}
+
+BindingLines::BindingLines(const ConfigDocument& userIni, const std::vector<std::string_view>& commands) {
+    for (std::string_view command : commands)
+        m_keysByCommand.try_emplace(std::string(command));
+    // Only lines of the input section bind: another setting that happens to hold the same word (such
+    // as EditPackages=Fire) is never shown in a bind box, so a capture or a save can never overwrite it.
+    bool inInput = false;
+    for (std::size_t i = 0; i < userIni.kinds.size(); ++i) {
+        if (userIni.kinds[i] == LineKind::Header) inInput = equalsIgnoreCase(userIni.keys[i], kInputSection);
+        if (!inInput || !bindsInItsSection(userIni, i)) continue;
+        auto wanted = m_keysByCommand.find(std::string_view(userIni.values[i]));
+        if (wanted == m_keysByCommand.end() || wanted->second.size() == 2) continue;
+        wanted->second.push_back(userIni.keys[i]);
     }
 }
 
@@ -27,39 +48,41 @@ std::string BindingLines::nth(std::string_view command, std::size_t n) const {
     return found != m_keysByCommand.end() && n < found->second.size() ? found->second[n] : std::string();
 }
 
-std::string GetBind(const std::vector<std::string> &keys, const std::vector<std::string> &values,
-                    std::string_view command) {
-    return BindingLines(keys, values, {command}).first(command);
+std::string GetBind(const ConfigDocument& userIni, std::string_view command) {
+    return BindingLines(userIni, {command}).first(command);
 }
 
-std::string GetBind2(const std::vector<std::string> &keys, const std::vector<std::string> &values,
-                     std::string_view command) {
-    return BindingLines(keys, values, {command}).second(command);
+std::string GetBind2(const ConfigDocument& userIni, std::string_view command) {
+    return BindingLines(userIni, {command}).second(command);
 }
 
-bool storeBinding(ConfigDocument &userIni, std::string_view keyName, std::string_view command) {
-    if (keyName.empty()) return false;
-    const std::optional<std::size_t> first = findKey(userIni, keyName);
-    if (!first) return false;
-    // A file may name the same key twice. The line the box was read from already holds the command:
-    // that one is stored (which leaves it as it is), and the other line keeps its own value.
-    if (!equalsIgnoreCase(userIni.values[*first], command))
-        for (auto i = userIni.keys.firstExactly(keyName, *first + 1); i;
-             i = userIni.keys.firstExactly(keyName, *i + 1))
-            if (equalsIgnoreCase(userIni.values[*i], command)) return storeValue(userIni, i, command);
-    return storeValue(userIni, first, command);
+std::optional<std::size_t> bindingLineFor(const ConfigDocument& userIni, std::string_view keyName,
+                                          std::string_view command) {
+    if (keyName.empty()) return std::nullopt;
+    std::optional<std::size_t> first, firstEmpty;
+    for (auto i = userIni.keys.firstExactly(keyName); i; i = userIni.keys.firstExactly(keyName, *i + 1)) {
+        if (!isBindingLine(userIni, *i)) continue;
+        // The line the box was read from: storing leaves it as it is, and the other lines keep theirs.
+        if (equalsIgnoreCase(userIni.values[*i], command)) return i;
+        if (!first) first = i;
+        if (!firstEmpty && userIni.values[*i].empty()) firstEmpty = i;
+    }
+    return firstEmpty ? firstEmpty : first;
 }
 
-bool unbindKey(ConfigDocument &userIni, std::string_view keyName) {
-    if (keyName.empty()) return false;
-    return storeValue(userIni, findKey(userIni, keyName), "");
+bool storeBinding(ConfigDocument& userIni, std::string_view keyName, std::string_view command) {
+    return storeValue(userIni, bindingLineFor(userIni, keyName, command), command);
+}
+
+bool unbindKey(ConfigDocument& userIni, std::string_view keyName, std::string_view command) {
+    return storeValue(userIni, bindingLineFor(userIni, keyName, command), "");
 }
 
 double restingFontSize(std::string_view text) {
     return text.size() > 10 ? 6.0 : 7.0;
 }
 
-void Bind(AppState &state, tk::ControlArray<tk::TextBox> &boxes, int index, int keyCode, tk::Control &parking) {
+void Bind(AppState& state, tk::ControlArray<tk::TextBox>& boxes, int index, int keyCode, tk::Control& parking) {
     std::string name = KeyCodeToName(keyCode);
     state.LastBoundKey = name;
     state.LastBoundIndex = index;
@@ -67,8 +90,8 @@ void Bind(AppState &state, tk::ControlArray<tk::TextBox> &boxes, int index, int 
     parking.form().setFocus(&parking);
 }
 
-void DelKey(const AppState &state, tk::ControlArray<tk::TextBox> &boxes) {
-    for (const auto &[index, box] : boxes.members()) {
+void DelKey(const AppState& state, tk::ControlArray<tk::TextBox>& boxes) {
+    for (const auto& [index, box] : boxes.members()) {
         if (index != state.LastBoundIndex && equalsIgnoreCase(box->text(), state.LastBoundKey)) box->setText("");
         box->setFontSize(restingFontSize(box->text()));
     }

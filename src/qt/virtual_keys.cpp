@@ -51,10 +51,6 @@ enum Vk : int {
     VkF1 = 0x70,
     VkNumLock = 0x90,
     VkScroll = 0x91,
-    VkLShift = 0xA0,
-    VkRShift = 0xA1,
-    VkLControl = 0xA2,
-    VkRControl = 0xA3,
     VkOem1 = 0xBA,      // ; :
     VkOemPlus = 0xBB,   // = +
     VkOemComma = 0xBC,  // , <
@@ -69,63 +65,6 @@ enum Vk : int {
     VkPlay = 0xFA,
     VkZoom = 0xFB,
 };
-
-enum class Side { Unknown, Left, Right };
-
-/// Which of a pair of modifier keys the platform reported.
-Side modifierSide(NativeKey native) {
-#if defined(Q_OS_WIN)
-    // Windows reports VK_SHIFT / VK_CONTROL / VK_MENU; the scan code tells the sides apart, the right
-    // Control and Alt keys carrying the extended-key bit (0x100).
-    switch (native.scanCode) {
-    case 0x2A:
-    case 0x1D:
-    case 0x38:
-        return Side::Left;
-    case 0x36:
-    case 0x11D:
-    case 0x138:
-        return Side::Right;
-    }
-    switch (native.virtualKey) {
-    case VkLShift:
-    case VkLControl:
-    case 0xA4:
-        return Side::Left;
-    case VkRShift:
-    case VkRControl:
-    case 0xA5:
-        return Side::Right;
-    }
-    return Side::Unknown;
-#elif defined(Q_OS_MACOS)
-    switch (native.virtualKey) {
-    case 0x38:
-    case 0x3B:
-    case 0x3A:
-        return Side::Left; // kVK_Shift, kVK_Control, kVK_Option
-    case 0x3C:
-    case 0x3E:
-    case 0x3D:
-        return Side::Right; // kVK_RightShift, ..Control, ..Option
-    }
-    return Side::Unknown;
-#else
-    // X11 and Wayland report the xkb keysym.
-    switch (native.virtualKey) {
-    case 0xFFE1:
-    case 0xFFE3:
-    case 0xFFE9:
-        return Side::Left; // Shift_L, Control_L, Alt_L
-    case 0xFFE2:
-    case 0xFFE4:
-    case 0xFFEA:
-    case 0xFE03:
-        return Side::Right; // .._R, ISO_Level3_Shift
-    }
-    return Side::Unknown;
-#endif
-}
 
 /// The punctuation keys of the US keyboard, shifted or not, and the shifted digits.
 int punctuationKey(int key) {
@@ -218,14 +157,15 @@ int keypadKey(int key) {
     }
 }
 
-int modifierKey(int key, NativeKey native) {
-    const Side side = modifierSide(native);
+// The game names Shift, Ctrl and Alt by the one code each has whichever side was pressed: its own
+// default bindings are on "Shift" and "Ctrl", and a capture of LShift or LControl would move a
+// player's Walk or Crouch onto a line the game does not read. AltGr is the right Alt.
+int modifierKey(int key) {
     switch (key) {
     case Qt::Key_Shift:
-        return side == Side::Left ? VkLShift : side == Side::Right ? VkRShift : VkShift;
+        return VkShift;
     case Qt::Key_Control:
-        return side == Side::Left ? VkLControl : side == Side::Right ? VkRControl : VkControl;
-    // The game names no left or right Alt, so both report the one Alt key; AltGr is the right Alt.
+        return VkControl;
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
         return VkMenu;
@@ -236,14 +176,14 @@ int modifierKey(int key, NativeKey native) {
 
 } // namespace
 
-int virtualKeyFor(int key, Qt::KeyboardModifiers modifiers, NativeKey native) {
+int virtualKeyFor(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
         if (int code = keypadKey(key)) return code;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VkF1 + (key - Qt::Key_F1);
-    if (int code = modifierKey(key, native)) return code;
+    if (int code = modifierKey(key)) return code;
     if (int code = punctuationKey(key)) return code;
     switch (key) {
     case Qt::Key_Cancel:
@@ -318,8 +258,7 @@ int virtualKeyFor(int key, Qt::KeyboardModifiers modifiers, NativeKey native) {
 }
 
 int virtualKeyFor(const QKeyEvent &event) {
-    return virtualKeyFor(event.key(), event.modifiers(),
-                         NativeKey{event.nativeVirtualKey(), event.nativeScanCode()});
+    return virtualKeyFor(event.key(), event.modifiers());
 }
 
 int mouseButtonCode(Qt::MouseButton button) {

@@ -157,6 +157,63 @@ TEST_F(BindKeys, AKeyWithoutANameEmptiesTheBoxAndTheCommandLosesThatKey) {
     EXPECT_EQ(line("Down"), "");
 }
 
+TEST_F(BindKeys, AKeyThePlatformCouldNotNameKeepsTheBoxCapturing) {
+    click(10);
+    box(10).fireKeyUp(0); // a national letter or a media key: no code
+    EXPECT_EQ(box(10).text(), "???");
+    EXPECT_EQ(ini.form.focused(), &box(10));
+    box(10).fireKeyUp(38);
+    EXPECT_EQ(box(10).text(), "Up");
+    ini.CollectSettings();
+    EXPECT_EQ(line("None"), "") << "nothing is bound to None";
+    EXPECT_EQ(line("Up"), "MoveBackward");
+}
+
+// Files as the game writes them: the wheel under its own names, a key named on two lines, a command
+// word in another section.
+struct BindKeysOfGameFiles : ::testing::Test {
+    testing_support::TempDir folder;
+    INI ini{{}, BREVANE_BIN_DIR "/"};
+    BindKeysPage& page = ini.pages.bindKeys;
+
+    void SetUp() override {
+        testing_support::writeBytes(
+            folder.path() / "User.ini",
+            testing_support::crlf({"[Engine.GameEngine]", "EditPackages=Fire", "[Engine.Input]",
+                                   "Aliases[0]=(Command=\"Jump\",Alias=Fire)", "G=Walking", "G=Jump",
+                                   "H=", "LeftMouse=Fire", "MouseWheelUp=PrevWeapon", "MouseWheelDown=NextWeapon",
+                                   "Joy5=NextWeapon"}));
+        testing_support::writeBytes(folder.path() / "UT2004.ini", testing_support::crlf({"[Engine.Engine]"}));
+        ini.state.SystemFolder = folder.folder();
+        ini.Load_INI_Form();
+        ASSERT_TRUE(ini.state.documentsLoaded);
+    }
+    tk::TextBox& box(int i) { return page.tbx_Bind[i]; }
+    const std::string& value(std::size_t line) { return ini.state.userIni.values[line]; }
+};
+
+TEST_F(BindKeysOfGameFiles, EveryKeyOfTheInputSectionIsShown) {
+    EXPECT_EQ(box(48).text(), "MouseWheelUp");   // Prev Weapon
+    EXPECT_EQ(box(46).text(), "MouseWheelDown"); // Next Weapon
+    EXPECT_EQ(box(47).text(), "Joy5");
+    EXPECT_EQ(box(38).text(), "LeftMouse") << "Fire: EditPackages is no key";
+    EXPECT_EQ(box(39).text(), "");
+    EXPECT_EQ(box(18).text(), "G"); // Walk
+    EXPECT_EQ(box(16).text(), "G"); // Jump, from the second line of G
+}
+
+TEST_F(BindKeysOfGameFiles, ACaptureOnAKeyNamedTwiceTakesOnlyItsOwnLine) {
+    ini.form.setFocus(&box(16)); // Jump
+    EXPECT_EQ(value(4), "Walking");
+    EXPECT_EQ(value(5), "") << "the line Jump's box was read from";
+    box(16).fireKeyUp('H');
+    ini.CollectSettings();
+    EXPECT_EQ(value(4), "Walking");
+    EXPECT_EQ(value(5), "");
+    EXPECT_EQ(value(6), "Jump");
+    EXPECT_EQ(value(1), "Fire");
+}
+
 TEST_F(BindKeys, AReloadShowsTheFreshFileAsItIsAndKeepsTheLastCapture) {
     click(16);
     box(16).fireKeyUp(38);

@@ -2,8 +2,8 @@
 // over the boxes.
 #include <gtest/gtest.h>
 
-#include "state/app_state.h"
 #include "bindings/binding_store.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 #include "toolkit/picture_box.h"
 
@@ -18,22 +18,28 @@ ConfigDocument document(std::initializer_list<std::string> lines) {
     return doc;
 }
 
-TEST(GetBind, FindsTheFirstAndSecondBindingLinesIgnoringLetterCase) {
-    const ConfigDocument doc = document({"[Engine.Input]", "W=MoveForward", "Up=moveforward", "X=Jump", "[Other]",
-                                         "Mouse4=MoveForward", "Y=Jump | Fire", "Z=Duck"});
+TEST(GetBind, ReadsEveryKeyOfTheInputSectionAndNothingElse) {
+    const ConfigDocument doc =
+        document({"[Engine.GameEngine]", "EditPackages=Fire", "W=Jump", "[Engine.Input]",
+                  "Aliases[0]=(Command=\"Duck\",Alias=Duck)", "Aliases=Duck", "W=MoveForward", "Up=moveforward",
+                  "MouseWheelUp=PrevWeapon", "MouseWheelDown=NextWeapon", "Joy5=NextWeapon", "Y=Jump | Fire",
+                  "X=Jump", "Bare", "[Other]", "Mouse4=MoveForward", "Z=Duck", "[engine.input]", "Q=Fire"});
     const struct {
-        const char *command;
-        const char *first;
-        const char *second;
+        const char* command;
+        const char* first;
+        const char* second;
     } cases[] = {
-        {"MoveForward", "W", "Up"}, // three lines: the third is never reported
-        {"Jump", "X", ""},          // one line; a value with more than the command is no binding
-        {"Duck", "Z", ""},          // found after another section header: sections do not matter
-        {"Fire", "", ""},
+        {"MoveForward", "W", "Up"},               // Mouse4 stands in another section
+        {"PrevWeapon", "MouseWheelUp", ""},       // any key name the game writes
+        {"NextWeapon", "MouseWheelDown", "Joy5"}, //
+        {"Jump", "X", ""},                        // not W of [Engine.GameEngine]; "Jump | Fire" is no binding
+        {"Duck", "", ""},                         // alias lines and other sections never bind
+        {"Fire", "Q", ""},                        // the header is read ignoring letter case
+        {"Bare", "", ""},
     };
-    for (const auto &c : cases) {
-        EXPECT_EQ(GetBind(doc.keys, doc.values, c.command), c.first) << c.command;
-        EXPECT_EQ(GetBind2(doc.keys, doc.values, c.command), c.second) << c.command;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetBind(doc, c.command), c.first) << c.command;
+        EXPECT_EQ(GetBind2(doc, c.command), c.second) << c.command;
     }
 }
 
@@ -64,22 +70,40 @@ TEST(StoreBinding, AKeyNamedTwiceKeepsTheLineThatAlreadyHoldsTheCommand) {
 TEST(UnbindKey, EmptiesTheValueAndKeepsTheLine) {
     ConfigDocument doc = document({"[Engine.Input]", "W=MoveForward", "Up=MoveForward"});
     const std::size_t lines = doc.lineCount();
-    EXPECT_TRUE(unbindKey(doc, "W"));
+    EXPECT_TRUE(unbindKey(doc, "W", "MoveForward"));
     EXPECT_EQ(doc.keys[1], "W");
     EXPECT_EQ(doc.values[1], "");
     EXPECT_EQ(doc.values[2], "MoveForward");
-    EXPECT_FALSE(unbindKey(doc, "up"));
-    EXPECT_FALSE(unbindKey(doc, ""));
+    EXPECT_FALSE(unbindKey(doc, "up", "MoveForward"));
+    EXPECT_FALSE(unbindKey(doc, "", "MoveForward"));
     EXPECT_EQ(doc.values[2], "MoveForward");
     EXPECT_EQ(doc.lineCount(), lines);
 }
 
+TEST(BindingLineFor, AKeyNamedTwiceUnbindsAndStoresOnTheSameLine) {
+    // The box of Jump shows G because of the second line; its capture must not take Walking's G.
+    ConfigDocument doc = document({"[Engine.GameEngine]", "G=Keep", "[Engine.Input]", "G=Walking", "G=Jump"});
+    EXPECT_EQ(bindingLineFor(doc, "G", "Jump"), 4u);
+    EXPECT_TRUE(unbindKey(doc, "G", "Jump"));
+    EXPECT_EQ(doc.values[3], "Walking");
+    EXPECT_EQ(doc.values[4], "");
+    // Captured again, G goes back onto the line it left, not over Walking.
+    EXPECT_EQ(bindingLineFor(doc, "G", "Jump"), 4u);
+    EXPECT_TRUE(storeBinding(doc, "G", "Jump"));
+    EXPECT_EQ(doc.values[3], "Walking");
+    EXPECT_EQ(doc.values[4], "Jump");
+    EXPECT_EQ(doc.values[1], "Keep") << "a line outside the input section is never a binding";
+    // A command that no line of G holds takes the first: the capture gave it that key.
+    EXPECT_EQ(bindingLineFor(doc, "G", "Fire"), 3u);
+    EXPECT_EQ(bindingLineFor(doc, "H", "Fire"), std::nullopt);
+}
+
 TEST(RestingFontSize, SevenPointsUpToTenCharactersSixBeyond) {
     const struct {
-        const char *text;
+        const char* text;
         double points;
     } cases[] = {{"", 7}, {"W", 7}, {"RightMouse", 7}, {"ScrollLock", 7}, {"MiddleMouse", 6}, {"NumPadPeriod", 6}};
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(restingFontSize(c.text), c.points) << c.text;
 }
 
@@ -92,14 +116,14 @@ struct Boxes : ::testing::Test {
         for (int i = 0; i < 6; ++i)
             boxes.add(i);
     }
-    void show(std::initializer_list<const char *> texts) {
+    void show(std::initializer_list<const char*> texts) {
         int i = 0;
-        for (const char *t : texts)
+        for (const char* t : texts)
             boxes[i++].setText(t);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const auto &entry : boxes.members())
+        for (const auto& entry : boxes.members())
             out.push_back(entry.second->text());
         return out;
     }

@@ -25,14 +25,14 @@ bool isAliasLine(const std::string& key) {
 
 // The lines an untouched save must write exactly as they were, in order: all but the blank ones, whose
 // runs the writer shrinks to one, and (in User.ini) the alias lines, which it writes as the alias
-// pages' blocks. A line with an empty key ("=x") is written blank, so it counts as blank here.
+// pages' blocks. A line without a key ("=x", a remark) is written as it was read, so it counts too.
 std::vector<std::string> keptLines(const std::string& text, IniFile file) {
     brevane::ConfigDocument doc;
     doc.load(text);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < doc.lineCount(); ++i) {
         const std::string& key = doc.keys[i];
-        if (key.empty() || (file == IniFile::User && isAliasLine(key))) continue;
+        if (doc.kinds[i] == brevane::LineKind::Empty || (file == IniFile::User && isAliasLine(key))) continue;
         out.push_back(doc.lines[i]);
     }
     return out;

@@ -91,6 +91,50 @@ TEST_F(BindBoxesOnScreen, KeysThatQtWouldActOnAreBoundByName) {
     EXPECT_EQ(readBytes(folder.path() / "User.ini"), before);
 }
 
+TEST_F(BindBoxesOnScreen, ShiftCtrlAndAltAreCapturedAsTheGameNamesThemFromEitherSide) {
+    // Key events as X11 delivers them, with the keysym that tells the left key from the right one.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
+        quint32 keysym;
+        const char* name;
+    } cases[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier, 50, 0xFFE1, "Shift"},
+        {Qt::Key_Shift, Qt::ShiftModifier, 62, 0xFFE2, "Shift"},
+        {Qt::Key_Control, Qt::ControlModifier, 37, 0xFFE3, "Ctrl"},
+        {Qt::Key_Control, Qt::ControlModifier, 105, 0xFFE4, "Ctrl"},
+        {Qt::Key_Alt, Qt::AltModifier, 64, 0xFFE9, "Alt"},
+        {Qt::Key_Alt, Qt::AltModifier, 108, 0xFFEA, "Alt"},
+        {Qt::Key_AltGr, Qt::GroupSwitchModifier, 108, 0xFE03, "Alt"},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseClick(widget(20), Qt::LeftButton);
+        ASSERT_EQ(box(20).text(), "???") << c.name;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, c.keysym, 0);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, c.scanCode, c.keysym, 0);
+        QApplication::sendEvent(widget(20), &press);
+        QApplication::sendEvent(widget(20), &release);
+        EXPECT_EQ(box(20).text(), c.name) << "keysym " << c.keysym;
+        EXPECT_TRUE(parking()->hasFocus()) << c.name;
+    }
+}
+
+TEST_F(BindBoxesOnScreen, AKeyQtCannotTranslateKeepsTheBoxCapturing) {
+    QTest::mouseClick(widget(20), Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Adiaeresis, Qt::Key_VolumeUp, Qt::Key_MediaNext}) {
+        QTest::keyClick(widget(20), key);
+        EXPECT_EQ(box(20).text(), "???") << key;
+        EXPECT_TRUE(widget(20)->hasFocus()) << key;
+    }
+    QTest::keyClick(widget(20), Qt::Key_W);
+    EXPECT_EQ(box(20).text(), "W");
+    model.CollectSettings();
+    for (std::size_t i = 0; i < model.state.userIni.lineCount(); ++i)
+        EXPECT_FALSE(model.state.userIni.keys[i] == "None" && !model.state.userIni.values[i].empty())
+            << "line " << i << " binds None to " << model.state.userIni.values[i];
+}
+
 TEST_F(BindBoxesOnScreen, NeitherTabNorATabSwitchPutsABoxIntoCapture) {
     std::vector<std::string> shown;
     for (int i = 0; i < 140; ++i)
@@ -109,7 +153,6 @@ TEST_F(BindBoxesOnScreen, NeitherTabNorATabSwitchPutsABoxIntoCapture) {
 }
 
 TEST(VirtualKeys, TranslateQtKeysToTheWindowsNumbering) {
-    using brevane::qt::NativeKey;
     using brevane::qt::virtualKeyFor;
     const struct {
         int key;
@@ -152,22 +195,15 @@ TEST(VirtualKeys, TranslateQtKeysToTheWindowsNumbering) {
         {Qt::Key_Bar, Qt::ShiftModifier, 220},
         {Qt::Key_BraceRight, Qt::ShiftModifier, 221},
         {Qt::Key_Apostrophe, Qt::NoModifier, 222},
-        {Qt::Key_Shift, Qt::ShiftModifier, 16}, // no native code: the side is unknown
+        {Qt::Key_Shift, Qt::ShiftModifier, 16},
         {Qt::Key_Control, Qt::ControlModifier, 17},
         {Qt::Key_Alt, Qt::AltModifier, 18},
+        {Qt::Key_AltGr, Qt::GroupSwitchModifier, 18},
         {Qt::Key_Eacute, Qt::NoModifier, 0},
+        {Qt::Key_VolumeUp, Qt::NoModifier, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(virtualKeyFor(c.key, c.modifiers, NativeKey{}), c.code) << c.key;
-
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    // X11 and Wayland tell the sides apart by the keysym.
-    EXPECT_EQ(virtualKeyFor(Qt::Key_Shift, {}, NativeKey{0xFFE1, 50}), 160);
-    EXPECT_EQ(virtualKeyFor(Qt::Key_Shift, {}, NativeKey{0xFFE2, 62}), 161);
-    EXPECT_EQ(virtualKeyFor(Qt::Key_Control, {}, NativeKey{0xFFE3, 37}), 162);
-    EXPECT_EQ(virtualKeyFor(Qt::Key_Control, {}, NativeKey{0xFFE4, 105}), 163);
-    EXPECT_EQ(virtualKeyFor(Qt::Key_Alt, {}, NativeKey{0xFFEA, 108}), 18) << "the game names one Alt";
-#endif
+        EXPECT_EQ(virtualKeyFor(c.key, c.modifiers), c.code) << c.key;
 }
 
 TEST(VirtualKeys, MouseButtonsIncludingTheExtraOnes) {
