@@ -50,11 +50,10 @@ void BindKeysPage::load() {
 }
 
 namespace {
-// Some line of `keyName` still holds `command`: a box showing that key has nothing to store.
+// A binding line of `keyName` still holds `command`: a box showing that key has nothing to store.
 bool bindingHeld(const ConfigDocument& userIni, std::string_view keyName, std::string_view command) {
-    for (auto i = userIni.keys.firstExactly(keyName); i; i = userIni.keys.firstExactly(keyName, *i + 1))
-        if (equalsIgnoreCase(userIni.values[*i], command)) return true;
-    return false;
+    const std::optional<std::size_t> line = bindingLineFor(userIni, keyName, command);
+    return line && equalsIgnoreCase(userIni.values[*line], command);
 }
 } // namespace
 
