@@ -192,7 +192,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(toQt(m_model.caption()));
+    setWindowTitle(pathTextToQt(m_model.caption()));
 }
 
 void MainWindow::showMainWindow() {

@@ -29,7 +29,7 @@ QString toQtFilter(const std::string& filter) {
 tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle("Brevane");
-    box.setText(toQt(text).replace("\r\n", "\n"));
+    box.setText(pathTextToQt(text).replace("\r\n", "\n"));
     switch (icon) {
     case tk::MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     case tk::MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -48,7 +48,7 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
 
 std::string QtFileDialogs::openFile(const std::string& filter, const std::string& defaultExt,
                                     const std::string& initialDir) {
-    QFileDialog dialog(QApplication::activeWindow(), "Open", toQt(initialDir), toQtFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), "Open", pathTextToQt(initialDir), toQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(toQt(defaultExt));
@@ -58,7 +58,7 @@ std::string QtFileDialogs::openFile(const std::string& filter, const std::string
 
 std::string QtFileDialogs::saveFile(const std::string& filter, const std::string& defaultExt,
                                     const std::string& initialDir) {
-    QFileDialog dialog(QApplication::activeWindow(), "Save As", toQt(initialDir), toQtFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), "Save As", pathTextToQt(initialDir), toQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(toQt(defaultExt));

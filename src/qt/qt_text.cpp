@@ -1,5 +1,7 @@
 #include "qt/qt_text.h"
 
+#include <QFile>
+
 #include "documents/windows1252.h"
 
 namespace brevane::qt {
@@ -19,6 +21,10 @@ std::string fromQt(const QString& text) {
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
+}
+
+QString pathTextToQt(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
 }
 
 QColor toQColor(tk::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }

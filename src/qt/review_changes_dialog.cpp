@@ -45,10 +45,10 @@ protected:
 ReviewChangesDialog::ReviewChangesDialog(INI& model, const INI::PendingChanges& pending, QWidget* parent)
     : ReviewChangesDialog(
           Purpose{"frmReviewChanges", "Review Changes - Brevane",
-                  pending.diff.empty()
-                      ? "File > Save would write User.ini and UT2004.ini as they are now in " +
-                            toQt(pending.folder) + ": nothing has changed."
-                      : "File > Save would make these changes to the files in " + toQt(pending.folder) + ":",
+                  pending.diff.empty() ? "File > Save would write User.ini and UT2004.ini as they are now in " +
+                                             pathTextToQt(pending.folder) + ": nothing has changed."
+                                       : "File > Save would make these changes to the files in " +
+                                             pathTextToQt(pending.folder) + ":",
                   "&Save", "cmdReviewSave", !pending.diff.empty(),
                   // The save reports its own failure; the review closes either way, as what it showed is stale.
                   [&model] { model.frmFileSave_Click(); }},
@@ -58,10 +58,10 @@ ReviewChangesDialog::ReviewChangesDialog(INI& model, const BackupRestore& restor
     : ReviewChangesDialog(
           Purpose{"frmRestoreBackup", "Restore Backup - Brevane",
                   restore.diff.empty()
-                      ? "User.ini.bak and UT2004.ini.bak in " + toQt(restore.folder) +
+                      ? "User.ini.bak and UT2004.ini.bak in " + pathTextToQt(restore.folder) +
                             " hold what the files hold now: restoring them would change nothing."
                       : "Restoring User.ini.bak and UT2004.ini.bak would make these changes to the files in " +
-                            toQt(restore.folder) +
+                            pathTextToQt(restore.folder) +
                             ". The files replaced become the new backups, so restoring again undoes it; "
                             "changes not saved yet are dropped.",
                   "&Restore", "cmdReviewRestore", !restore.diff.empty(),

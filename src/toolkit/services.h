@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the platform beyond its own controls. Qt implements these; tests script
-// them. Every text is Windows-1252 bytes, like the rest of the core.
+// them. Message texts, paths and folders are the system's file name bytes (UTF-8 here): they show
+// paths, and the program's own words around them are ASCII. Other texts are Windows-1252 bytes.
 #include <string>
 
 namespace tk {
