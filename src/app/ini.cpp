@@ -36,6 +36,7 @@ void INI::Form_Load(const LocateResult& found) {
     state.InstalledSystemFolder = found.InstalledSystemFolder;
     state.GamePath = found.GamePath;
     state.sandbox = found.sandbox;
+    installation = found;
     if (found.sandbox || found.SystemFolder.empty())
         message(installationNotFoundMessage(found), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     if (found.SystemFolder.empty()) {

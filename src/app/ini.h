@@ -49,6 +49,9 @@ public:
     /// The tab shown (0..11).
     int selectedTab = 0;
 
+    /// The installation as found at start; Play looks for the game's program from it.
+    LocateResult installation;
+
     Pages pages;
     /// The search, jump and save controls of the two raw-text tabs.
     RawIniPages rawPages;

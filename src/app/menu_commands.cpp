@@ -1,4 +1,7 @@
 // The main window's menu commands.
+#include <cstdlib>
+
+#include "app/game_launch.h"
 #include "app/ini.h"
 #include "app/open_save_file.h"
 
@@ -48,6 +51,15 @@ void INI::mnuStop_Click() {
 }
 
 void INI::mnuPlayUT2k4_Click() {
+    // The game's program is looked for first: when nothing can start it, the window stays and says
+    // where it looked, rather than closing on a start that cannot succeed.
+    const char* pathVariable = std::getenv("PATH");
+    const FoundGame game = findGame(
+        gameSearchFor(installation, LocateEnvironment::fromProcess().home, pathVariable ? pathVariable : ""));
+    if (!game.command) {
+        message(gameNotFoundMessage(game), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+        return;
+    }
     const tk::MessageAnswer answer = message("Closing Brevane....\r\n\r\nDo You Want To Save?",
                                              tk::MessageButtons::YesNo, tk::MessageIcon::Question);
     // A save that failed has said why; closing now would throw away the edits the user just asked
@@ -56,9 +68,9 @@ void INI::mnuPlayUT2k4_Click() {
     // Both answers start the game; the window goes first, so the music stops before it starts.
     if (requestClose) requestClose();
     if (!services.launcher) return;
-    const std::string reason = services.launcher->start(state.GamePath);
+    const std::string reason = services.launcher->start(*game.command);
     if (!reason.empty())
-        message("Brevane could not start the game\r\n\r\n    " + state.GamePath + "\r\n\r\n" + reason,
+        message("Brevane could not start the game\r\n\r\n    " + game.command->program + "\r\n\r\n" + reason,
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
 }
 

@@ -196,8 +196,10 @@ LocateResult locateInstallation(const LocateOptions& options) {
     }
 #else
     if (auto prefix = winePrefixOf(env)) {
-        if (auto system = fromWineRegistry(*prefix, result.placesLooked))
+        if (auto system = fromWineRegistry(*prefix, result.placesLooked)) {
+            result.winePrefix = *prefix;
             return found(std::move(result), *system, InstallationSource::WineRegistry);
+        }
     }
     if (auto home = nonEmpty(env.home)) {
         std::string native = withSeparator(withSeparator(withSeparator(*home) + ".ut2004") + "System");

@@ -35,6 +35,8 @@ struct LocateResult {
     std::string InstalledSystemFolder; ///< the same folder; it survives File > New
     std::string GamePath;              ///< UT2004.exe in the System folder
     InstallationSource source = InstallationSource::Sandbox;
+    /// The Wine prefix whose registry named the game (source WineRegistry), else "".
+    std::string winePrefix;
     /// Nothing was found: SystemFolder is a sandbox made from the bundled default copies.
     bool sandbox = false;
     /// Every place looked at, in order, one readable line each (for the one message shown when

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 
@@ -11,30 +10,25 @@
 
 namespace brevane::qt {
 
-std::string QtProcessLauncher::start(const std::string &program) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(program));
+std::string QtProcessLauncher::start(const tk::LaunchRequest& request) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(request.program));
     const QFileInfo info(path);
     // QProcess only says "failed to start"; these say why.
-    if (program.empty() || !info.exists()) return std::strerror(ENOENT);
+    if (request.program.empty() || !info.exists()) return std::strerror(ENOENT);
     if (info.isDir()) return std::strerror(EISDIR);
-
-    QString executable = path;
-    QStringList arguments;
 #ifndef Q_OS_WIN
-    if (path.endsWith(".exe", Qt::CaseInsensitive)) {
-        const QString wine = QStandardPaths::findExecutable("wine");
-        if (wine.isEmpty())
-            return "This is a Windows program, and Wine (the \"wine\" command) was not found on the PATH to "
-                   "start it.";
-        executable = wine;
-        arguments << path;
-    } else if (!info.isExecutable()) {
-        return std::strerror(EACCES);
-    }
+    if (!info.isExecutable()) return std::strerror(EACCES);
 #endif
+    QStringList arguments;
+    for (const std::string& argument : request.arguments)
+        arguments << QFile::decodeName(QByteArray::fromStdString(argument));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : request.environment)
+        environment.insert(QString::fromStdString(name), QFile::decodeName(QByteArray::fromStdString(value)));
     QProcess process;
-    process.setProgram(executable);
+    process.setProgram(path);
     process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
     if (!process.startDetached()) return fromQt(process.errorString());
     return {};
 }

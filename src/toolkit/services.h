@@ -3,6 +3,8 @@
 // them. Message texts, paths and folders are the system's file name bytes (UTF-8 here): they show
 // paths, and the program's own words around them are ASCII. Other texts are Windows-1252 bytes.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -35,12 +37,19 @@ public:
     virtual void openUrl(const std::string& url) = 0;
 };
 
+/// A program to start, with its arguments and the variables added to the editor's environment.
+struct LaunchRequest {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
-    /// Starts `program` as a separate process with no arguments and does not wait for it.
+    /// Starts the program as a separate process and does not wait for it.
     /// Returns "" on success, otherwise the reason it could not be started.
-    virtual std::string start(const std::string& program) = 0;
+    virtual std::string start(const LaunchRequest& request) = 0;
 };
 
 class MediaBackend {

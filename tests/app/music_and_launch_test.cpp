@@ -25,19 +25,25 @@ struct GameFixture {
     std::string userIniAtStart;      // the installation's User.ini as the game found it
     struct OrderedLauncher : tk::ProcessLauncher {
         GameFixture* f;
-        std::string start(const std::string& program) override {
+        std::string start(const tk::LaunchRequest& request) override {
             f->events.push_back("start");
             f->userIniAtStart = readBytes(f->system() + "User.ini");
-            return f->launcher.start(program);
+            return f->launcher.start(request);
         }
     } ordered;
     std::unique_ptr<brevane::INI> ini;
 
     std::string system() const { return dir.folder() + "Game/System/"; }
 
+    // The game under Wine: UT2004.exe in the System folder, and a `wine` on the PATH to start it.
+    ScopedVariable path{"PATH", dir.folder() + "bin"};
+
     GameFixture() {
         ordered.f = this;
         fs::create_directories(system());
+        writeBytes(system() + "UT2004.exe", "MZ");
+        writeBytes(dir.folder() + "bin/wine", "#!/bin/sh\n");
+        fs::permissions(dir.folder() + "bin/wine", fs::perms::owner_all);
         fs::copy_file(assetsDir() / "Default/User.ini", system() + "User.ini");
         fs::copy_file(assetsDir() / "Default/UT2004.ini", system() + "UT2004.ini");
         const std::string program = dir.folder() + "Program/";
@@ -87,7 +93,7 @@ TEST(PlayUT2004, AsksThenNoStartsTheGameWithoutWritingEitherFile) {
     EXPECT_EQ(f.messages.shown[0].icon, tk::MessageIcon::Question);
     EXPECT_EQ(f.events, (std::vector<std::string>{"close", "start"}));
     EXPECT_EQ(f.media.names(), (std::vector<std::string>{"Stop", "Close"}));
-    EXPECT_EQ(f.launcher.started, std::vector<std::string>{f.system() + "UT2004.exe"});
+    EXPECT_EQ(f.launcher.games(), std::vector<std::string>{f.system() + "UT2004.exe"});
     EXPECT_EQ(readBytes(f.system() + "User.ini"), user);
     EXPECT_EQ(readBytes(f.system() + "UT2004.ini"), game);
     EXPECT_FALSE(fs::exists(f.system() + "User.ini.bak"));
@@ -101,7 +107,7 @@ TEST(PlayUT2004, YesAfterFileNewWritesTheDefaultsIntoTheInstallationThenStarts) 
     EXPECT_NE(f.userIniAtStart.find("[Test.Marker]"), std::string::npos)
         << "the default copies were saved into the installation's System folder before the game started";
     EXPECT_EQ(f.events, (std::vector<std::string>{"close", "start"}));
-    EXPECT_EQ(f.launcher.started, std::vector<std::string>{f.system() + "UT2004.exe"});
+    EXPECT_EQ(f.launcher.games(), std::vector<std::string>{f.system() + "UT2004.exe"});
 }
 
 TEST(PlayUT2004, StartsGamePathEvenAfterFileOpenElsewhere) {
@@ -114,7 +120,7 @@ TEST(PlayUT2004, StartsGamePathEvenAfterFileOpenElsewhere) {
     f.ini->mnuFileOpen_Click();
     ASSERT_EQ(f.ini->state.SystemFolder, elsewhere);
     f.ini->mnuPlayUT2k4_Click();
-    EXPECT_EQ(f.launcher.started, std::vector<std::string>{f.system() + "UT2004.exe"});
+    EXPECT_EQ(f.launcher.games(), std::vector<std::string>{f.system() + "UT2004.exe"});
 }
 
 TEST(PlayUT2004, AGameThatCannotStartIsNamedWithTheReason) {
@@ -123,9 +129,25 @@ TEST(PlayUT2004, AGameThatCannotStartIsNamedWithTheReason) {
     f.ini->mnuPlayUT2k4_Click();
     ASSERT_EQ(f.messages.shown.size(), 2u);
     const std::string& text = f.messages.shown[1].text;
-    EXPECT_NE(text.find(f.system() + "UT2004.exe"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.dir.folder() + "bin/wine"), std::string::npos) << text;
     EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
     EXPECT_EQ(f.messages.shown[1].buttons, tk::MessageButtons::Ok);
 }
+
+#ifndef _WIN32
+TEST(PlayUT2004, NoGameToStartIsToldBeforeAnythingClosesOrIsAsked) {
+    GameFixture f;
+    fs::remove(f.system() + "UT2004.exe"); // and the PATH holds no ut2004, the usual folders none
+    ScopedVariable home("HOME", f.dir.folder() + "home");
+    f.ini->mnuPlayUT2k4_Click();
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    const std::string& text = f.messages.shown[0].text;
+    EXPECT_NE(text.find(f.system() + "UT2004.exe"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.dir.folder() + "home/ut2004/System/ut2004-bin"), std::string::npos) << text;
+    EXPECT_NE(text.find("--game-dir"), std::string::npos) << text;
+    EXPECT_TRUE(f.events.empty()) << "the window closed, or a start was tried";
+    EXPECT_TRUE(f.media.names().empty()) << "the music stopped";
+}
+#endif
 
 } // namespace

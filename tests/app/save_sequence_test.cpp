@@ -103,6 +103,13 @@ TEST(SaveSequence, PlayUT2004KeepsTheWindowAndTheEditsWhenTheSaveFails) {
     Loaded w(crlf({"[XGame.XPlayer]", "Aliases=(MatchWords=(\"a\"),ReplaceWord=\"b\")"}), crlf({"[URL]"}));
     bool closed = false;
     w.ini.requestClose = [&closed] { closed = true; };
+    // A game to start: UT2004.exe, and on Linux a `wine` on the PATH to start it with.
+    TempDir game;
+    w.ini.installation.GamePath = game.folder() + "UT2004.exe";
+    writeBytes(game.path() / "UT2004.exe", "MZ");
+    writeBytes(game.path() / "bin/wine", "#!/bin/sh\n");
+    std::filesystem::permissions(game.path() / "bin/wine", std::filesystem::perms::owner_all);
+    ScopedVariable path("PATH", game.folder() + "bin");
     std::filesystem::remove(w.dir.path() / "UT2004.ini");
     std::filesystem::create_directory(w.dir.path() / "UT2004.ini"); // cannot be replaced, not even by root
     w.ini.RTB_TextToSpeechAlias.userTypes("Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")");

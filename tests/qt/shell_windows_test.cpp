@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "app/frm_about.h"
+#include "app/game_launch.h"
 #include "app/ini.h"
 #include "qt/about_window.h"
 #include "qt/main_window.h"
@@ -173,9 +174,32 @@ TEST(QtLauncher, StartsAPathWithBlanksQuotesAndSemicolonsAsOneProgramWithNoArgum
                        "mv \"$(dirname \"$0\")/report.tmp\" \"$(dirname \"$0\")/report.txt\"\n");
     fs::permissions(script, fs::perms::owner_all);
     brevane::qt::QtProcessLauncher launcher;
-    EXPECT_EQ(launcher.start(script.string()), "");
+    EXPECT_EQ(launcher.start({script.string(), {}, {}}), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(report); }, 5000));
     EXPECT_EQ(readBytes(report), "0\n") << "no arguments";
+}
+
+TEST(QtLauncher, AGameUnderWineStartsWithItsPrefixAsWINEPREFIX) {
+    TempDir dir;
+    const std::string prefix = dir.folder() + "my prefix";
+    const std::string exe = prefix + "/drive_c/Games/UT2004/System/UT2004.exe";
+    writeBytes(exe, "MZ");
+    // A stand-in for wine that writes down the prefix and the program it was given.
+    const fs::path wine = dir.path() / "bin/wine";
+    const fs::path report = dir.path() / "report.txt";
+    writeBytes(wine, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$WINEPREFIX\" \"$1\" > \"" + report.string() +
+                         ".tmp\"\nmv \"" + report.string() + ".tmp\" \"" + report.string() + "\"\n");
+    fs::permissions(wine, fs::perms::owner_all);
+
+    brevane::LocateResult found;
+    found.GamePath = exe;
+    const brevane::FoundGame game =
+        brevane::findGame(brevane::gameSearchFor(found, std::nullopt, dir.folder() + "bin"));
+    ASSERT_TRUE(game.command) << brevane::gameNotFoundMessage(game);
+    brevane::qt::QtProcessLauncher launcher;
+    EXPECT_EQ(launcher.start(*game.command), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(report); }, 5000));
+    EXPECT_EQ(readBytes(report), prefix + "\n" + exe + "\n");
 }
 
 TEST(QtLauncher, SaysWhyAGameCannotStart) {
@@ -183,14 +207,10 @@ TEST(QtLauncher, SaysWhyAGameCannotStart) {
     const fs::path plain = dir.path() / "not executable";
     writeBytes(plain, "#!/bin/sh\n");
     fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
-    const fs::path exe = dir.path() / "UT2004.exe";
-    writeBytes(exe, "MZ");
     brevane::qt::QtProcessLauncher launcher;
-    EXPECT_EQ(launcher.start((dir.path() / "missing").string()), "No such file or directory");
-    EXPECT_EQ(launcher.start(dir.path().string()), "Is a directory");
-    EXPECT_EQ(launcher.start(plain.string()), "Permission denied");
-    ScopedEnv path("PATH", QByteArray::fromStdString(dir.path().string()));
-    EXPECT_NE(launcher.start(exe.string()).find("wine"), std::string::npos);
+    EXPECT_EQ(launcher.start({(dir.path() / "missing").string(), {}, {}}), "No such file or directory");
+    EXPECT_EQ(launcher.start({dir.path().string(), {}, {}}), "Is a directory");
+    EXPECT_EQ(launcher.start({plain.string(), {}, {}}), "Permission denied");
 }
 
 } // namespace

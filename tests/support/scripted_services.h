@@ -60,11 +60,18 @@ struct RecordingShell : tk::ShellService {
 };
 
 struct RecordingLauncher : tk::ProcessLauncher {
-    std::vector<std::string> started;
+    std::vector<tk::LaunchRequest> started;
     std::string failure; ///< non-empty: every start fails with this reason
-    std::string start(const std::string& program) override {
-        started.push_back(program);
+    std::string start(const tk::LaunchRequest& request) override {
+        started.push_back(request);
         return failure;
+    }
+    /// The game file of each start: the program itself, or the file handed to it (UT2004.exe to wine).
+    std::vector<std::string> games() const {
+        std::vector<std::string> files;
+        for (const auto& r : started)
+            files.push_back(r.arguments.empty() ? r.program : r.arguments.back());
+        return files;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include <cstdlib>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -61,6 +63,28 @@ std::string slashed(std::string path) {
         if (c == '\\') c = '/';
 #endif
     return path;
+}
+
+namespace {
+void setVariable(const std::string& name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+#endif
+}
+} // namespace
+
+ScopedVariable::ScopedVariable(const char* name, const std::string& value) : m_name(name) {
+    if (const char* saved = std::getenv(name)) m_saved = saved;
+    setVariable(m_name, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+    setVariable(m_name, m_saved);
 }
 
 } // namespace testing_support

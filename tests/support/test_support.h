@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests: temporary folders, whole-file reads and writes, fixtures.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace testing_support {
@@ -23,6 +24,19 @@ private:
 
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+/// Sets an environment variable for its lifetime, then puts back what was there (or unsets it).
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_saved;
+};
+
 /// A file under tests/data.
 std::filesystem::path fixture(const std::string& relative);
 /// The bundled assets folder of the source tree.
