@@ -129,7 +129,8 @@ TEST(PlayUT2004, AGameThatCannotStartIsNamedWithTheReason) {
     f.ini->mnuPlayUT2k4_Click();
     ASSERT_EQ(f.messages.shown.size(), 2u);
     const std::string& text = f.messages.shown[1].text;
-    EXPECT_NE(text.find(f.dir.folder() + "bin/wine"), std::string::npos) << text;
+    ASSERT_EQ(f.launcher.started.size(), 1u);
+    EXPECT_NE(text.find(f.launcher.started[0].program), std::string::npos) << text; // wine, or UT2004.exe itself
     EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
     EXPECT_EQ(f.messages.shown[1].buttons, tk::MessageButtons::Ok);
 }
