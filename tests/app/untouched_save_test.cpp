@@ -49,14 +49,7 @@ struct LoadedPair {
     std::string onDisk(const char* name) const { return readBytes(dir.path() / name); }
 };
 
-/// The saved bytes without the empty last line the writer still adds after a file's final CR LF.
-std::string withoutAddedEmptyLine(const std::string& saved, const std::string& original) {
-    const bool added =
-        saved.ends_with("\r\n\r\n") && original.ends_with("\r\n") && !original.ends_with("\r\n\r\n");
-    return added ? saved.substr(0, saved.size() - 2) : saved;
-}
-
-TEST(UntouchedSave, GameStylePairsComeBackByteForByte) {
+TEST(UntouchedSave, GameStylePairsComeBackByteForByteAndReviewFindsNothing) {
     for (const fs::path& source : gameStylePairs()) {
         SCOPED_TRACE(source.string());
         LoadedPair pair(source);
@@ -64,11 +57,12 @@ TEST(UntouchedSave, GameStylePairsComeBackByteForByte) {
         const std::string user = readBytes(source / "User.ini"), game = readBytes(source / "UT2004.ini");
         const brevane::INI::PendingChanges pending = pair.ini.pendingChanges();
         ASSERT_TRUE(pending.ok) << pending.error;
-        EXPECT_EQ(withoutAddedEmptyLine(pending.userBytes, user), user);
-        EXPECT_EQ(withoutAddedEmptyLine(pending.gameBytes, game), game);
+        EXPECT_EQ(pending.diff, "");
+        EXPECT_EQ(pending.userBytes, user);
+        EXPECT_EQ(pending.gameBytes, game);
         ASSERT_TRUE(pair.ini.saveDocuments());
-        EXPECT_EQ(withoutAddedEmptyLine(pair.onDisk("User.ini"), user), user);
-        EXPECT_EQ(withoutAddedEmptyLine(pair.onDisk("UT2004.ini"), game), game);
+        EXPECT_EQ(pair.onDisk("User.ini"), user);
+        EXPECT_EQ(pair.onDisk("UT2004.ini"), game);
         EXPECT_TRUE(pair.services.messages.shown.empty());
     }
 }
@@ -87,8 +81,8 @@ TEST(UntouchedSave, OpeningOtherFilesWritesNothingOfTheFilesBefore) {
     pair.services.files.nextPath = other.folder() + "User.ini";
     pair.ini.mnuFileOpen_Click();
     ASSERT_TRUE(pair.ini.saveDocuments());
-    EXPECT_EQ(withoutAddedEmptyLine(readBytes(other.path() / "User.ini"), user), user);
-    EXPECT_EQ(withoutAddedEmptyLine(readBytes(other.path() / "UT2004.ini"), game), game);
+    EXPECT_EQ(readBytes(other.path() / "User.ini"), user);
+    EXPECT_EQ(readBytes(other.path() / "UT2004.ini"), game);
 }
 
 // ---- One control set, its lines changed ----
@@ -231,10 +225,8 @@ TEST(UntouchedSave, SettingOneListedControlChangesOnlyTheLinesOfTheControlsThatC
             }
             const brevane::INI::PendingChanges pending = pair.ini.pendingChanges();
             ASSERT_TRUE(pending.ok);
-            const std::set<std::size_t> user =
-                changedLines(userOnDisk, withoutAddedEmptyLine(pending.userBytes, userOnDisk));
-            const std::set<std::size_t> game =
-                changedLines(gameOnDisk, withoutAddedEmptyLine(pending.gameBytes, gameOnDisk));
+            const std::set<std::size_t> user = changedLines(userOnDisk, pending.userBytes);
+            const std::set<std::size_t> game = changedLines(gameOnDisk, pending.gameBytes);
             EXPECT_FALSE(user.empty() && game.empty()) << value << ": nothing stored";
             for (std::size_t i : user)
                 EXPECT_TRUE(allowed.user.count(i)) << value << ": User.ini line " << i + 1 << " changed";

@@ -227,8 +227,6 @@ TEST(CliSet, OnTheDefaultFilesOneSettingChangesOneLine) {
     for (std::string line; std::getline(diff, line);)
         if ((line[0] == '-' || line[0] == '+') && !line.starts_with("---") && !line.starts_with("+++"))
             changed.push_back(line);
-    // The writer still adds an empty line after each file's final CR LF.
-    std::erase(changed, "+\r");
     EXPECT_EQ(changed, (std::vector<std::string>{"-DesiredFOV=90.000000\r", "+DesiredFOV=100\r"})) << run.out;
 }
 

@@ -143,12 +143,7 @@ TEST(MainWindow, AWindowLookedAtButUntouchedHasNothingToSave) {
     }
     const INI::PendingChanges pending = model.pendingChanges();
     ASSERT_TRUE(pending.ok) << pending.error;
-    // Nothing may differ but the empty line the writer still adds after each file's final CR LF.
-    for (const auto& [saved, name] :
-         {std::pair{pending.userBytes, "User.ini"}, std::pair{pending.gameBytes, "UT2004.ini"}}) {
-        const std::string original = testing_support::readBytes(source / name);
-        EXPECT_TRUE(saved == original || saved == original + "\r\n") << name;
-    }
+    EXPECT_EQ(pending.diff, "");
 }
 
 TEST(Splash, AKeyPressShowsTheMainWindowOnceAndTheTimerCannotShowItAgain) {
