@@ -2,6 +2,8 @@
 
 #include "documents/read_file.h"
 
+#include <utility>
+
 namespace brevane {
 
 const char* const kTabCaptions[12] = {
@@ -66,8 +68,10 @@ void INI::Load_INI_Form() {
     }
     const std::string userPath = state.SystemFolder + "User.ini";
     const std::string gamePath = state.SystemFolder + "UT2004.ini";
-    FileText user = ReadFile(userPath);
-    FileText game = user.ok ? ReadFile(gamePath) : FileText{};
+    std::optional<PreparedDocuments> prepared = std::exchange(m_prepared, std::nullopt);
+    if (prepared && prepared->systemFolder != state.SystemFolder) prepared.reset();
+    FileText user = prepared ? std::move(prepared->user) : ReadFile(userPath);
+    FileText game = prepared ? std::move(prepared->game) : user.ok ? ReadFile(gamePath) : FileText{};
     if (!user.ok || !game.ok) {
         forgetDocuments();
         const std::string& failed = user.ok ? gamePath : userPath;
@@ -77,12 +81,26 @@ void INI::Load_INI_Form() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
-    loadTexts(user.text, game.text);
+    if (!prepared) {
+        loadTexts(user.text, game.text);
+        return;
+    }
+    state.userIni = std::move(prepared->userIni);
+    state.gameIni = std::move(prepared->gameIni);
+    loadControls(user.text, game.text);
+}
+
+void INI::offerPreparedDocuments(PreparedDocuments prepared) {
+    m_prepared = std::move(prepared);
 }
 
 void INI::loadTexts(const std::string& userText, const std::string& gameText) {
     state.userIni.load(userText);
     state.gameIni.load(gameText);
+    loadControls(userText, gameText);
+}
+
+void INI::loadControls(const std::string& userText, const std::string& gameText) {
     state.documentsLoaded = true;
     fillRawPages(userText, gameText);
     aliasPages.load(state.userIni);

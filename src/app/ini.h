@@ -4,11 +4,13 @@
 // without a display.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/alias_pages.h"
 #include "app/pages.h"
+#include "app/prepared_documents.h"
 #include "app/raw_ini_pages.h"
 #include "app/restore_backup.h"
 #include "documents/installation.h"
@@ -66,6 +68,9 @@ public:
     void Load_INI_Form();
     /// The full load from the two files' bytes, already read (the second half of Load_INI_Form).
     void loadTexts(const std::string& userText, const std::string& gameText);
+    /// Hands the next full load the files of its folder already read and loaded (prepareDocuments):
+    /// when that load reads the same folder it takes them instead of reading and splitting again.
+    void offerPreparedDocuments(PreparedDocuments prepared);
     /// Stores every managed control into the documents, page by page in load order.
     void CollectSettings();
     /// The save sequence of File > Save and Play > Play UT2004: back to the installation's folder
@@ -144,6 +149,9 @@ public:
 private:
     /// Empties both documents and the raw pages and marks them as not loaded, so nothing is saved.
     void forgetDocuments();
+    /// The full load's steps after the documents hold the two texts.
+    void loadControls(const std::string& userText, const std::string& gameText);
+    std::optional<PreparedDocuments> m_prepared;
     void fillRawPages(const std::string& userText, const std::string& gameText);
 };
 

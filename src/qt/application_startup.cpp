@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <future>
 
 #include "qt/about_window.h"
 #include "qt/binder.h"
@@ -44,11 +45,15 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
                                               QString::fromStdString(m_programFolder + "Images/Splash.jpg"));
     centre(*m_splash);
     m_splash->show();
+    const LocateResult found = locate();
+    // The files are read and cut into lines on a second thread while this one builds the window.
+    auto prepared = std::async(std::launch::async, prepareDocuments, found.SystemFolder);
     m_window = std::make_unique<MainWindow>(m_model);
     m_window->binder().timer(m_splashModel.tmrShow);
     QApplication::processEvents();
 
-    m_model.Form_Load(locate());
+    m_model.offerPreparedDocuments(prepared.get());
+    m_model.Form_Load(found);
     m_window->updateCaption();
     centre(*m_window);
     m_splashModel.mainReturned();

@@ -1,0 +1,17 @@
+#include "app/prepared_documents.h"
+
+namespace brevane {
+
+PreparedDocuments prepareDocuments(std::string systemFolder) {
+    PreparedDocuments prepared;
+    prepared.systemFolder = std::move(systemFolder);
+    prepared.user = ReadFile(prepared.systemFolder + "User.ini");
+    if (prepared.user.ok) prepared.game = ReadFile(prepared.systemFolder + "UT2004.ini");
+    if (prepared.user.ok && prepared.game.ok) {
+        prepared.userIni.load(prepared.user.text);
+        prepared.gameIni.load(prepared.game.text);
+    }
+    return prepared;
+}
+
+} // namespace brevane
