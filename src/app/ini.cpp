@@ -58,6 +58,7 @@ void INI::forgetDocuments() {
 }
 
 void INI::Load_INI_Form() {
+    std::optional<PreparedDocuments> prepared = std::exchange(m_prepared, std::nullopt);
     if (state.SystemFolder.empty()) {
         // An empty folder would mean the working folder, which holds nobody's settings.
         forgetDocuments();
@@ -68,7 +69,6 @@ void INI::Load_INI_Form() {
     }
     const std::string userPath = state.SystemFolder + "User.ini";
     const std::string gamePath = state.SystemFolder + "UT2004.ini";
-    std::optional<PreparedDocuments> prepared = std::exchange(m_prepared, std::nullopt);
     if (prepared && prepared->systemFolder != state.SystemFolder) prepared.reset();
     FileText user = prepared ? std::move(prepared->user) : ReadFile(userPath);
     FileText game = prepared ? std::move(prepared->game) : user.ok ? ReadFile(gamePath) : FileText{};

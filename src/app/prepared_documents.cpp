@@ -5,6 +5,7 @@ namespace brevane {
 PreparedDocuments prepareDocuments(std::string systemFolder) {
     PreparedDocuments prepared;
     prepared.systemFolder = std::move(systemFolder);
+    if (prepared.systemFolder.empty()) return prepared; // no folder: the load reads nothing either
     prepared.user = ReadFile(prepared.systemFolder + "User.ini");
     if (prepared.user.ok) prepared.game = ReadFile(prepared.systemFolder + "UT2004.ini");
     if (prepared.user.ok && prepared.game.ok) {

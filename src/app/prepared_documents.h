@@ -15,8 +15,8 @@ struct PreparedDocuments {
     ConfigDocument userIni, gameIni; ///< loaded from the texts when both were read, else empty
 };
 
-/// Reads `systemFolder`'s User.ini and UT2004.ini and loads the documents from them. Touches nothing
-/// but its own result, so it may run on any thread.
+/// Reads `systemFolder`'s User.ini and UT2004.ini and loads the documents from them; an empty folder
+/// (none found) reads nothing. Touches nothing but its own result, so it may run on any thread.
 PreparedDocuments prepareDocuments(std::string systemFolder);
 
 } // namespace brevane
