@@ -85,13 +85,13 @@ QWidget* buildTab(const bench::TabCensus& census, QStringList& texts) {
             combo->addItem(QString("Entry %1").arg(i));
         place(combo);
     }
-    for (const bench::PictureSpec& spec : census.pictures) {
+    for (const bench::PictureOnPage& shown : census.pictures) {
         auto* picture = new QLabel;
-        picture->setProperty("pictureFile", spec.file);
-        picture->setFixedSize(spec.size);
-        QPixmap pixmap(spec.file);
-        if (!pixmap.isNull() && pixmap.size() != spec.size)
-            pixmap = pixmap.scaled(spec.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture->setProperty("pictureFile", shown.file);
+        picture->setFixedSize(shown.size);
+        QPixmap pixmap(shown.file);
+        if (!pixmap.isNull() && pixmap.size() != shown.size)
+            pixmap = pixmap.scaled(shown.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture->setPixmap(pixmap);
         place(picture);
     }

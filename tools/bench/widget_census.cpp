@@ -107,7 +107,7 @@ void WidgetCensus::write(std::ostream& out) const {
             out << "count " << n << ' ' << kind << '\n';
         for (int items : tab.comboItems)
             out << "combo " << items << '\n';
-        for (const PictureSpec& p : tab.pictures)
+        for (const PictureOnPage& p : tab.pictures)
             out << "picture " << p.size.width() << ' ' << p.size.height() << ' ' << p.file.toStdString() << '\n';
     }
     for (int items : menuItems)

@@ -15,7 +15,7 @@ class QMainWindow;
 
 namespace bench {
 
-struct PictureSpec {
+struct PictureOnPage {
     QSize size;
     QString file; // what the picture shows (empty: nothing)
 };
@@ -23,7 +23,7 @@ struct PictureSpec {
 struct TabCensus {
     std::map<std::string, int> counts; // kind → number of widgets of that kind on the tab
     std::vector<int> comboItems;       // the list length of each combo box
-    std::vector<PictureSpec> pictures; // each picture's size and file
+    std::vector<PictureOnPage> pictures; // each picture's size and file
 };
 
 struct WidgetCensus {
