@@ -12,6 +12,9 @@ char32_t windows1252ToUnicode(unsigned char byte);
 /// The byte for a code point, or -1 when Windows-1252 has none.
 int unicodeToWindows1252(char32_t cp);
 
+/// Appends the UTF-8 encoding of one code point (up to U+10FFFF) to `out`.
+void appendUtf8(std::string& out, char32_t cp);
+
 /// Windows-1252 bytes to UTF-8.
 std::string windows1252ToUtf8(std::string_view bytes);
 /// UTF-8 to Windows-1252; characters without a byte become '?'. Invalid UTF-8 bytes are taken as

@@ -10,13 +10,6 @@ namespace {
 
 using namespace testing_support;
 
-brevane::LocateResult pathsFor(const std::string& folder) {
-    brevane::LocateResult p;
-    p.SystemFolder = p.InstalledSystemFolder = folder;
-    p.GamePath = folder + "UT2004.exe";
-    return p;
-}
-
 TEST(FullLoad, ReadsBothFilesIntoDocumentsAndRawPages) {
     TempDir dir;
     writeBytes(dir.path() / "User.ini", crlf({"[DefaultPlayer]", "Name=Player"}));

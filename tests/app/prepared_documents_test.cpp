@@ -11,13 +11,6 @@ namespace {
 
 using namespace testing_support;
 
-brevane::LocateResult pathsFor(const std::string& folder) {
-    brevane::LocateResult p;
-    p.SystemFolder = p.InstalledSystemFolder = folder;
-    p.GamePath = folder + "UT2004.exe";
-    return p;
-}
-
 std::vector<std::string> messagesOf(const ScriptedServices& s) {
     std::vector<std::string> texts;
     for (const auto& m : s.messages.shown)

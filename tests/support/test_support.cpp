@@ -87,4 +87,11 @@ ScopedVariable::~ScopedVariable() {
     setVariable(m_name, m_saved);
 }
 
+brevane::LocateResult pathsFor(const std::string& folder) {
+    brevane::LocateResult p;
+    p.SystemFolder = p.InstalledSystemFolder = folder;
+    p.GamePath = folder + "UT2004.exe";
+    return p;
+}
+
 } // namespace testing_support

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "documents/installation.h"
+
 namespace testing_support {
 
 /// A fresh empty folder under the system's temporary folder, removed with everything in it when the
@@ -47,6 +49,9 @@ std::filesystem::path assetsDir();
 std::string slashed(std::string path);
 /// Joins lines with CR LF after every line, the way the game's files look.
 std::string crlf(std::initializer_list<std::string> lines);
+/// What finding the game gives for an installation whose System folder is `folder` (ending with a
+/// separator), with the game's program in it.
+brevane::LocateResult pathsFor(const std::string& folder);
 
 } // namespace testing_support
 
