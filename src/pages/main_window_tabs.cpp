@@ -1,0 +1,29 @@
+#include "app/ini.h"
+#include "pages/tab_pages.h"
+
+namespace brevane::pages {
+
+Cell tabPage(std::vector<Cell> frames, GridHints hints) {
+    hints.left = hints.top = hints.right = hints.bottom = 6;
+    hints.horizontalSpacing = hints.verticalSpacing = 6;
+    Cell page;
+    page.kind = CellKind::Grid;
+    page.cells = std::move(frames);
+    page.grid = std::move(hints);
+    return page;
+}
+
+const std::vector<Tab>& mainWindowTabs() {
+    static const std::vector<Tab> tabs = [] {
+        const Cell pages[] = {playerSettingsPage(), bindKeysPage(), communicationPage(), weaponsPriorityPage(),
+                              weapons1Page(),       weapons2Page(), videoPage(),         audioMiscPage(),
+                              rawFilePage(0),       rawFilePage(1), aliasListPage(0),    aliasListPage(1)};
+        std::vector<Tab> list;
+        for (int i = 0; i < 12; ++i)
+            list.push_back({kTabCaptions[i], pages[i]});
+        return list;
+    }();
+    return tabs;
+}
+
+} // namespace brevane::pages
