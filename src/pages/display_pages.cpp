@@ -1,5 +1,7 @@
 // "Video" and "Audio / Misc": the render devices' switches in columns over their numbers, the audio
 // system's switches and numbers in two columns, the mouse and Assault settings beside them.
+#include <algorithm>
+
 #include "pages/cells.h"
 #include "pages/tab_pages.h"
 #include "settings/audio_options.h"
