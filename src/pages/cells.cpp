@@ -129,13 +129,7 @@ Cell heading(std::string text, Place place, int gapAbove) {
 Cell bindGroup(std::string_view group, bool withColumnHeads) {
     Cell cell = named(CellKind::BindGroup, std::string(group), {});
     cell.text = std::string(group);
-    cell.columnHeads = withColumnHeads;
-    return cell;
-}
-
-Cell columnHeads() {
-    Cell cell;
-    cell.kind = CellKind::ColumnHeads;
+    if (withColumnHeads) cell.columnHeads = {"A C T I O N", "K E Y 1", "K E Y 2"};
     return cell;
 }
 

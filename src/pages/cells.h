@@ -35,7 +35,6 @@ Cell picture(std::string name, Place place, int width, int height, bool noFocus 
 Cell crosshair(std::string name, int colourRow, std::string scaleBox, int width, int height);
 Cell heading(std::string text, Place place, int gapAbove = 0);
 Cell bindGroup(std::string_view group, bool columnHeads = true);
-Cell columnHeads();
 Cell gap(int height);
 
 /// Check boxes `array(first)` .. `array(last)` top down in `columns` columns from grid row `row`, each

@@ -29,7 +29,6 @@ enum class CellKind {
     Crosshair,      ///< a crosshair picture, drawn as played: in its colour row's colour, at its scale
     Heading,        ///< a heading over the cells below it
     BindGroup,      ///< one group of the bind catalogue: heading, column heads, a line per action
-    ColumnHeads,    ///< the heads over bind rows ("A C T I O N", "K E Y 1", "K E Y 2")
     Gap,            ///< an empty grid row of a fixed height
     WeaponPriority, ///< the weapon priority list beside the selected weapon's pictures and text
     RawFile,        ///< an INI file's own text beside its search and save panel
@@ -104,7 +103,8 @@ struct Cell {
     int colourRow = -1;
     std::string scaleBox;
     bool firstActionLast = false;
-    bool columnHeads = true; ///< a bind group with its column heads under its heading
+    /// The heads over a bind group's columns, under its heading; none for a group that continues a column.
+    std::vector<std::string> columnHeads;
     /// The controls a raw file or alias list draws, in the order it draws them.
     std::vector<std::string> parts;
     /// The cells of a Frame, Grid, Column or Line, in the order they are laid out.

@@ -14,23 +14,16 @@
 
 #include "app/control_places.h"
 #include "app/ini.h"
+#include "pages/page_description.h"
 #include "qt/app_style.h"
 #include "qt/binder.h"
+#include "qt/drawer/page_drawer.h"
 #include "qt/find_setting_dialog.h"
 #include "qt/qt_text.h"
 #include "qt/review_changes_dialog.h"
-#include "qt/tabs/tab_context.h"
 #include "toolkit/text_box.h"
 
 namespace brevane::qt {
-
-namespace {
-using TabBuilder = QWidget* (*)(TabContext&);
-constexpr TabBuilder kTabBuilders[12] = {buildPlayerSettingsTab,  buildBindKeysTab,  buildCommunicationTab,
-                                         buildWeaponsPriorityTab, buildWeapons1Tab,  buildWeapons2Tab,
-                                         buildVideoTab,           buildAudioMiscTab, buildUserIniTab,
-                                         buildGameIniTab,         buildTextAliasTab, buildAliasesTab};
-} // namespace
 
 MainWindow::MainWindow(INI& model, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -45,9 +38,9 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
     m_tabs->tabBar()->setUsesScrollButtons(false);
     m_tabs->tabBar()->setElideMode(Qt::ElideNone);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
-    TabContext ctx{m_model, *m_binder};
-    for (int i = 0; i < 12; ++i)
-        m_tabs->addTab(kTabBuilders[i](ctx), toQt(kTabCaptions[i]));
+    PageDrawer drawer(m_model, *m_binder);
+    for (const pages::Tab& tab : pages::mainWindowTabs())
+        m_tabs->addTab(drawer.drawTab(tab), toQt(tab.caption));
     applyMainWindowLook(*m_tabs);
     m_tabs->setCurrentIndex(m_model.selectedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_model.selectedTab = index; });
