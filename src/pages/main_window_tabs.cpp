@@ -13,16 +13,13 @@ Cell tabPage(std::vector<Cell> frames, GridHints hints) {
     return page;
 }
 
-const std::vector<Tab>& mainWindowTabs() {
-    static const std::vector<Tab> tabs = [] {
-        const Cell pages[] = {playerSettingsPage(), bindKeysPage(), communicationPage(), weaponsPriorityPage(),
-                              weapons1Page(),       weapons2Page(), videoPage(),         audioMiscPage(),
-                              rawFilePage(0),       rawFilePage(1), aliasListPage(0),    aliasListPage(1)};
-        std::vector<Tab> list;
-        for (int i = 0; i < 12; ++i)
-            list.push_back({kTabCaptions[i], pages[i]});
-        return list;
-    }();
+std::vector<Tab> mainWindowTabs() {
+    Cell pages[] = {playerSettingsPage(), bindKeysPage(), communicationPage(), weaponsPriorityPage(),
+                    weapons1Page(),       weapons2Page(), videoPage(),         audioMiscPage(),
+                    rawFilePage(0),       rawFilePage(1), aliasListPage(0),    aliasListPage(1)};
+    std::vector<Tab> tabs;
+    for (int i = 0; i < 12; ++i)
+        tabs.push_back({kTabCaptions[i], std::move(pages[i])});
     return tabs;
 }
 

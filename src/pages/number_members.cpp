@@ -5,8 +5,8 @@
 namespace brevane::pages {
 
 NumberMember numberMember(Pages& pages, const std::string& box) {
-    NumericBoxFamily* families[] = {&pages.shared.video,       &pages.shared.mouse,    &pages.shared.comm,
-                                    &pages.playerProfile.spin, &pages.colourRows.red,  &pages.colourRows.green,
+    NumericBoxFamily* families[] = {&pages.shared.video,       &pages.shared.mouse,   &pages.shared.comm,
+                                    &pages.playerProfile.spin, &pages.colourRows.red, &pages.colourRows.green,
                                     &pages.colourRows.blue};
     for (NumericBoxFamily* family : families)
         for (const auto& [index, member] : family->members())

@@ -117,8 +117,9 @@ struct Tab {
     Cell page; ///< a Grid of frames
 };
 
-/// The twelve tabs, in tab order.
-const std::vector<Tab>& mainWindowTabs();
+/// The twelve tabs, in tab order. Made afresh at each call, so a front end holds the description only
+/// while it draws.
+std::vector<Tab> mainWindowTabs();
 
 /// Every control and option-group name a cell (and the cells inside it) shows, in layout order: the
 /// cell's own name, the boxes of a bind group, the three numbers of a colour row with its colour.

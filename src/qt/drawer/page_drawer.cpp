@@ -52,9 +52,9 @@ Qt::Alignment alignmentOf(unsigned align) {
 /// Margins and spacing of a grid: the description's where it gives them, else `defaults`.
 void applySpacing(QGridLayout* grid, const pages::GridHints& hints, QMargins margins, int horizontal,
                   int vertical) {
-    grid->setContentsMargins(hints.left >= 0 ? hints.left : margins.left(), hints.top >= 0 ? hints.top : margins.top(),
-                             hints.right >= 0 ? hints.right : margins.right(),
-                             hints.bottom >= 0 ? hints.bottom : margins.bottom());
+    grid->setContentsMargins(
+        hints.left >= 0 ? hints.left : margins.left(), hints.top >= 0 ? hints.top : margins.top(),
+        hints.right >= 0 ? hints.right : margins.right(), hints.bottom >= 0 ? hints.bottom : margins.bottom());
     grid->setHorizontalSpacing(hints.horizontalSpacing >= 0 ? hints.horizontalSpacing : horizontal);
     grid->setVerticalSpacing(hints.verticalSpacing >= 0 ? hints.verticalSpacing : vertical);
 }
