@@ -163,17 +163,60 @@ TEST_F(PriorityPage, AWeaponWithoutSlotNeverPushesOutAWeaponThatHasOne) {
     EXPECT_EQ(storedPriority(state.userIni, 16), "0");
 }
 
-TEST_F(PriorityPage, MissingOrWordPrioritiesTakeTheLowestFreeSlotsInWeaponOrder) {
-    open(userIniWith(numbered(kDistinct)));
+// The slot the game gives each weapon of kWeaponSections whose section sets no priority.
+constexpr std::array<int, kWeapons> kGameDefaults = {16, 15, 14, 10, 9, 8, 7, 11, 6, 13, 5, 4, 12, 3, 2, 1, 0};
+
+TEST_F(PriorityPage, AWeaponThatSetsNoPriorityStandsAtTheGamesDefault) {
+    // Files a server wrote have no Priority lines; an empty value means the same to the game. The
+    // list shows what the game does: the Redeemer on top, the Translauncher at the bottom.
+    std::array<std::optional<std::string>, kWeapons> empty;
+    empty.fill("");
+    for (const auto& priorities : {std::array<std::optional<std::string>, kWeapons>{}, empty}) {
+        open(userIniWith(priorities));
+        page.load();
+        for (int k = 0; k < kWeapons; ++k)
+            EXPECT_EQ(slot(kGameDefaults[k]), kWeaponSections[k].displayName) << k;
+    }
+
+    // Moving the LinkGun (slot 5) one down stores the two slots that changed, nothing else.
+    page.rememberLoaded();
+    focusSlot(5);
+    click(1);
+    EXPECT_EQ(slot(4), "LinkGun");
+    page.collect();
+    for (int k = 0; k < kWeapons; ++k) {
+        const std::string expected = kWeaponSections[k].displayName == std::string("LinkGun")       ? "4"
+                                     : kWeaponSections[k].displayName == std::string("Shock Rifle") ? "5"
+                                                                                                    : "";
+        EXPECT_EQ(storedPriority(state.userIni, k), expected) << k;
+    }
+}
+
+TEST_F(PriorityPage, AWeaponWithoutAPriorityLineNeverGetsTheNextOnesLine) {
+    // The Minigun's section has no Priority line; the AVRiL's section comes right after it.
+    std::array<std::optional<std::string>, kWeapons> priorities = numbered(kGameDefaults);
+    priorities[8].reset();
+    open(userIniWith(priorities));
     page.load();
+    EXPECT_EQ(slot(6), "Minigun");
+    page.rememberLoaded();
+    focusSlot(6);
+    click(0); // the Minigun one up, past the Flak Cannon
+    page.collect();
+    EXPECT_EQ(storedPriority(state.userIni, 6), "6");  // the Flak Cannon has a line for its new slot
+    EXPECT_EQ(storedPriority(state.userIni, 9), "13"); // the AVRiL's line is the AVRiL's
+}
+
+TEST_F(PriorityPage, WordPrioritiesTakeTheLowestFreeSlotsInWeaponOrder) {
     std::array<std::optional<std::string>, kWeapons> words{};
     words[3] = "abc";
-    words[4] = "";
+    words[4] = "x7";
     const std::string withoutNumbers = userIniWith(words);
     open(withoutNumbers);
     page.load();
-    for (int k = 0; k < kWeapons; ++k)
-        EXPECT_EQ(slot(k), kWeaponSections[k].displayName) << k;
+    // The others stand at their defaults; the two slots left are 9 and 10.
+    EXPECT_EQ(slot(9), "Classic Sniper");
+    EXPECT_EQ(slot(10), "Sniper Rifle");
     // Untouched, nothing is written: the lines without a number stay as they are.
     page.rememberLoaded();
     page.collect();
