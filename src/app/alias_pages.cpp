@@ -52,8 +52,10 @@ AliasPages::AliasPages(tk::Form &form, tk::RichTextBox &RTB_TextToSpeechAlias, t
 }
 
 void AliasPages::load(const ConfigDocument &userIni) {
-    m_speech.setText(speechAliasText(userIni));
-    m_aliases.setText(commandAliasText(userIni));
+    m_loadedSpeech = speechAliasText(userIni);
+    m_loadedAliases = commandAliasText(userIni);
+    m_speech.setText(m_loadedSpeech);
+    m_aliases.setText(m_loadedAliases);
 }
 
 void AliasPages::addSpeechAlias() {

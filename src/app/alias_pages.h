@@ -31,6 +31,10 @@ public:
 
     /// Fills both boxes from the User.ini document (the boxes were emptied earlier in the load).
     void load(const ConfigDocument &userIni);
+    /// Whether the user changed a box since the load: only then does a save write that list, so an
+    /// untouched list keeps its lines as read, its unused slots included.
+    bool speechAliasesChanged() const { return m_speech.text() != m_loadedSpeech; }
+    bool aliasesChanged() const { return m_aliases.text() != m_loadedAliases; }
 
     tk::CommandButton cb_TxTAlias_Add;
     tk::CommandButton cb_Aliases;
@@ -44,6 +48,7 @@ private:
     tk::Form &m_form;
     tk::RichTextBox &m_speech;
     tk::RichTextBox &m_aliases;
+    std::string m_loadedSpeech, m_loadedAliases; ///< what the last load put into the boxes
 };
 
 } // namespace brevane

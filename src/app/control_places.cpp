@@ -11,7 +11,7 @@ namespace brevane {
 
 namespace {
 
-constexpr const char* kBetween = " \xB7 ";
+constexpr const char* kBetween = " \xC2\xB7 "; // a middle dot
 
 const char* fileName(IniFile file) {
     return file == IniFile::User ? "User.ini" : "UT2004.ini";

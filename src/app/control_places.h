@@ -3,7 +3,7 @@
 //   "User.ini · [XWeapons.FlakCannon] · CustomCrossHairColor"   a key under a section
 //   "User.ini · DesiredFOV"                                     a key looked up anywhere
 //   "User.ini · F=Jump"                                         a bind box: the line of its key
-// Text is Windows-1252, as everywhere in the core ("·" is byte B7).
+// Text is UTF-8, as everywhere in the core.
 #include <string>
 #include <vector>
 

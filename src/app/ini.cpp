@@ -1,5 +1,7 @@
 #include "app/ini.h"
 
+#include "app/unencodable_text.h"
+#include "documents/raw_pages.h"
 #include "documents/read_file.h"
 
 #include <utility>
@@ -21,6 +23,7 @@ INI::INI(tk::Services services_, std::string programFolder)
     pages.weaponSettings.showFramePictures();
     RTB_User.add(0);
     RTB_User.add(1);
+    refuseWhatTheFilesCannotHold(pages, form, state, services);
 }
 
 INI::~INI() = default;
@@ -81,13 +84,19 @@ void INI::Load_INI_Form() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
+    // An empty file is most often one the game was writing when it stopped: whatever a save puts
+    // there replaces nothing the user would miss, but the settings shown are not the player's.
+    for (const auto& [name, file] : {std::pair{"User.ini", &user}, std::pair{"UT2004.ini", &game}})
+        if (file->text.empty())
+            message(std::string(name) + " is empty: the game may have stopped while writing it", tk::MessageButtons::Ok,
+                    tk::MessageIcon::Warning);
     if (!prepared) {
         loadTexts(user.text, game.text);
         return;
     }
     state.userIni = std::move(prepared->userIni);
     state.gameIni = std::move(prepared->gameIni);
-    loadControls(user.text, game.text);
+    loadControls();
 }
 
 void INI::offerPreparedDocuments(PreparedDocuments prepared) {
@@ -97,12 +106,13 @@ void INI::offerPreparedDocuments(PreparedDocuments prepared) {
 void INI::loadTexts(const std::string& userText, const std::string& gameText) {
     state.userIni.load(userText);
     state.gameIni.load(gameText);
-    loadControls(userText, gameText);
+    loadControls();
 }
 
-void INI::loadControls(const std::string& userText, const std::string& gameText) {
+void INI::loadControls() {
     state.documentsLoaded = true;
-    fillRawPages(userText, gameText);
+    // The pages show the text as the program holds it, whatever form the file is in.
+    fillRawPages(pageText(state.userIni), pageText(state.gameIni));
     aliasPages.load(state.userIni);
     const std::vector<SettingsStep*> steps = pages.loadOrder();
     for (SettingsStep* step : steps)

@@ -150,7 +150,7 @@ private:
     /// Empties both documents and the raw pages and marks them as not loaded, so nothing is saved.
     void forgetDocuments();
     /// The full load's steps after the documents hold the two texts.
-    void loadControls(const std::string& userText, const std::string& gameText);
+    void loadControls();
     std::optional<PreparedDocuments> m_prepared;
     void fillRawPages(const std::string& userText, const std::string& gameText);
 };

@@ -63,7 +63,8 @@ void RawIniPages::cb_SaveUserText_Click(int i) {
     if (!m_services.files) return;
     const std::string path = m_services.files->saveFile(kIniFilter, "ini", m_state.SystemFolder);
     if (path.empty()) return;
-    const std::string error = saveRawCopy(path, m_text[i].text());
+    const ConfigDocument &shown = i == 0 ? m_state.userIni : m_state.gameIni;
+    const std::string error = saveRawCopy(path, m_text[i].text(), shown.form, shown.usualEnding());
     if (error.empty() || !m_services.messages) return;
     m_services.messages->show("Brevane could not save the file\r\n\r\n    " + path + "\r\n\r\n" + error,
                               tk::MessageButtons::Ok, tk::MessageIcon::Warning);

@@ -27,7 +27,9 @@ WriterInputs INI::writerInputs() const {
     inputs.noToolTipsChecked = checkedByName(form, "c_Hud(9)");
     inputs.quietMenuChanged = changedByName(state, form, "c_Hud(8)");
     inputs.noToolTipsChanged = changedByName(state, form, "c_Hud(9)");
+    inputs.speechAliasesChanged = aliasPages.speechAliasesChanged();
     inputs.textToSpeechAliases = RTB_TextToSpeechAlias.text();
+    inputs.aliasesChanged = aliasPages.aliasesChanged();
     inputs.aliases = RTB_Aliases.text();
     return inputs;
 }

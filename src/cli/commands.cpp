@@ -16,7 +16,6 @@
 #include "cli/terminal_text.h"
 #include "cli/where_command.h"
 #include "documents/read_file.h"
-#include "documents/windows1252.h"
 #include "documents/writer.h"
 #include "toolkit/text_box.h"
 
@@ -137,21 +136,21 @@ void printRows(const std::vector<RowInfo>& rows, bool json, std::ostream& out) {
         for (const RowInfo& row : rows) {
             out << (first ? "\n" : ",\n");
             first = false;
-            out << "  {\"name\": " << jsonString(windows1252ToUtf8(row.name))
-                << ", \"caption\": " << jsonString(windows1252ToUtf8(row.caption))
+            out << "  {\"name\": " << jsonString(row.name)
+                << ", \"caption\": " << jsonString(row.caption)
                 << ", \"file\": " << jsonString(fileName(row.file))
-                << ", \"section\": " << jsonString(windows1252ToUtf8(row.section))
-                << ", \"key\": " << jsonString(windows1252ToUtf8(row.key))
-                << ", \"value\": " << jsonString(windows1252ToUtf8(shownValue(row))) << "}";
+                << ", \"section\": " << jsonString(row.section)
+                << ", \"key\": " << jsonString(row.key)
+                << ", \"value\": " << jsonString(shownValue(row)) << "}";
         }
         out << (first ? "]\n" : "\n]\n");
         return;
     }
     out << "name\tvalue\tfile\tsection\tkey\tcaption\n";
     for (const RowInfo& row : rows)
-        out << windows1252ToUtf8(row.name) << '\t' << windows1252ToUtf8(shownValue(row)) << '\t'
-            << fileName(row.file) << '\t' << windows1252ToUtf8(row.section) << '\t' << windows1252ToUtf8(row.key)
-            << '\t' << windows1252ToUtf8(row.caption) << '\n';
+        out << row.name << '\t' << shownValue(row) << '\t'
+            << fileName(row.file) << '\t' << row.section << '\t' << row.key
+            << '\t' << row.caption << '\n';
 }
 
 int show(const std::string& dir, bool json, const std::vector<std::string>& names,

@@ -6,6 +6,8 @@
 #include "cli/listed_controls.h"
 #include "cli/terminal_text.h"
 #include "documents/config_document.h"
+#include "documents/windows1252.h"
+#include "settings/row_engine.h"
 #include "settings/number_text.h"
 #include "settings/weapon_sections.h"
 #include "toolkit/check_box.h"
@@ -17,6 +19,17 @@
 namespace brevane::cli {
 
 namespace {
+
+const char* iniName(IniFile file) {
+    return file == IniFile::User ? "User.ini" : "UT2004.ini";
+}
+
+/// One character as UTF-8, for naming it in a message.
+std::string characterText(char32_t cp) {
+    std::string out;
+    appendUtf8(out, cp);
+    return out;
+}
 
 /// A caption without its access-key marker: "&Blue" is "Blue".
 std::string plainCaption(const std::string& caption) {
@@ -84,7 +97,7 @@ ControlSetter::ControlSetter(INI& ini, std::vector<std::string>& messageTexts)
     : m_ini(ini), m_messageTexts(messageTexts) {
     // Exactly what `show` lists, so that a name it prints is a name this takes.
     for (const RowInfo& row : listedControls(m_ini))
-        addTarget(row.name, {row.group ? nullptr : m_ini.form.find(row.name), row.group});
+        addTarget(row.name, {row.group ? nullptr : m_ini.form.find(row.name), row.group, row.file});
 }
 
 void ControlSetter::addTarget(const std::string& name, Target target) {
@@ -133,10 +146,13 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
         return error;
     }
     const Target& target = found->second;
-    if (!fromTerminal(value).representable)
-        return name + ": " + quoted(value) +
-               " has characters that User.ini and UT2004.ini cannot hold (they are Windows-1252 text)";
+    if (!fromTerminal(value).representable) return name + ": " + quoted(value) + " is not UTF-8 text";
     const std::string bytes = fromTerminal(value).bytes;
+    // The window refuses such a character as it is typed; written, it would become "?".
+    const ConfigDocument& file = documentOf(m_ini.state, target.file);
+    if (const std::optional<char32_t> lacking = firstUnencodable(bytes, file.form.encoding))
+        return name + ": " + quoted(value) + " holds " + quoted(characterText(*lacking)) + ", which " +
+               iniName(target.file) + " cannot hold (it is " + encodingName(file.form.encoding) + " text)";
     // The window drops these as they are typed or pasted; a script that passes one has made a
     // mistake, and saving what is left of its value would hide that.
     if (tk::holdsLineBreak(bytes))

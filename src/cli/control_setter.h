@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_step.h"
+
 namespace tk {
 class Control;
 class OptionGroup;
@@ -46,6 +48,7 @@ private:
     struct Target {
         tk::Control* control = nullptr;
         const tk::OptionGroup* group = nullptr;
+        IniFile file = IniFile::User; ///< the file its value is stored in
     };
     enum class Kind { Text, Check, Combo, Group, BindBox, PrioritySlot, ReadOnly };
 

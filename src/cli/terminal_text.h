@@ -1,5 +1,5 @@
 #pragma once
-// Text of the core (Windows-1252 bytes, CR LF line ends) as a terminal shows it, and back.
+// Text of the core (UTF-8, CR LF line ends in messages) as a terminal shows it, and back.
 #include <string>
 #include <string_view>
 
@@ -13,8 +13,9 @@ inline std::string quoted(const std::string& utf8) {
     return "\"" + utf8 + "\"";
 }
 
-/// A command-line argument (UTF-8) as the core's Windows-1252 bytes. `representable` is false when a
-/// character has no Windows-1252 byte (it became "?") or the argument is not valid UTF-8.
+/// A command-line argument as the core's text. `representable` is false when the argument is not
+/// valid UTF-8 (each such byte became U+FFFD). Whether a file can hold its characters depends on
+/// the file's encoding and is asked where the value is taken.
 struct CoreText {
     std::string bytes;
     bool representable = true;

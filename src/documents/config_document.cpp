@@ -1,5 +1,7 @@
 #include "documents/config_document.h"
 
+#include <algorithm>
+
 namespace brevane {
 
 namespace {
@@ -12,29 +14,66 @@ std::string valueAt(const ConfigDocument& doc, std::optional<std::size_t> line) 
 }
 } // namespace
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    // The break after the last line ends that line; it does not begin another one. Otherwise a file
-    // that ends in CR LF, as the game writes them, would gain an empty last line at every save.
-    if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n")
-        text.remove_suffix(2);
-    else if (text.empty())
-        return lines;
-    // Counting the breaks first costs one quick pass and spares moving every line as the list grows.
-    std::size_t breaks = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
-        ++breaks;
-    lines.reserve(breaks + 1);
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t brk = text.find("\r\n", start);
-        if (brk == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            return lines;
-        }
-        lines.emplace_back(text.substr(start, brk - start));
-        start = brk + 2;
+std::string_view endingBytes(LineEnding ending) {
+    switch (ending) {
+    case LineEnding::CrLf:
+        return "\r\n";
+    case LineEnding::Lf:
+        return "\n";
+    case LineEnding::None:
+        break;
     }
+    return {};
+}
+
+LineSpans findLines(std::string_view text) {
+    return findLines(text, TextEncoding::Windows1252, 0);
+}
+
+LineSpans findLines(std::string_view bytes, TextEncoding encoding, std::size_t start) {
+    LineSpans spans;
+    const std::size_t unit = encoding == TextEncoding::Utf16Le ? 2 : 1;
+    spans.unitSize = unit;
+    // The code unit at `at` is `c`: in UTF-16LE its high byte must be 0 too.
+    const auto is = [&](std::size_t at, char c) { return bytes[at] == c && (unit == 1 || bytes[at + 1] == 0); };
+    // A trailing half code unit belongs to the last line.
+    const std::size_t whole = start + (bytes.size() - std::min(start, bytes.size())) / unit * unit;
+    // Counting the breaks first costs one quick pass and spares moving every entry as the lists grow.
+    std::size_t breaks = 0;
+    for (std::size_t at = start; at < whole; at += unit)
+        breaks += is(at, '\n');
+    spans.starts.reserve(breaks + 2);
+    spans.endings.reserve(breaks + 1);
+    std::size_t lineStart = start;
+    while (lineStart < bytes.size()) {
+        spans.starts.push_back(lineStart);
+        std::size_t lf = lineStart;
+        if (unit == 1) {
+            lf = bytes.find('\n', lineStart);
+            if (lf == std::string_view::npos) lf = whole;
+        } else {
+            while (lf < whole && !is(lf, '\n'))
+                lf += unit;
+        }
+        if (lf >= whole) {
+            spans.endings.push_back(LineEnding::None);
+            lineStart = bytes.size();
+            break;
+        }
+        spans.endings.push_back(lf >= lineStart + unit && is(lf - unit, '\r') ? LineEnding::CrLf : LineEnding::Lf);
+        lineStart = lf + unit;
+    }
+    spans.starts.push_back(bytes.size());
+    return spans;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    const LineSpans spans = findLines(text);
+    std::vector<std::string> lines;
+    lines.reserve(spans.count());
+    for (std::size_t i = 0; i < spans.count(); ++i)
+        lines.emplace_back(text.substr(spans.starts[i], spans.contentLength(i)));
+    return lines;
 }
 
 void classifyLines(ConfigDocument& doc) {
@@ -66,12 +105,34 @@ void classifyLines(ConfigDocument& doc) {
     doc.keys.assign(std::move(keys), hashes);
 }
 
-void ConfigDocument::load(std::string_view text) {
-    lines = splitLines(text);
+void ConfigDocument::load(std::string_view bytes) {
+    source.assign(bytes);
+    form = detectForm(source);
+    spans = findLines(source, form.encoding, byteOrderMark(form).size());
+    lines.clear();
+    lines.reserve(spans.count());
+    for (std::size_t i = 0; i < spans.count(); ++i)
+        lines.push_back(decodeText(std::string_view(source).substr(spans.starts[i], spans.contentLength(i)), form.encoding));
     classifyLines(*this);
 }
 
+std::string ConfigDocument::decodedText() const {
+    return decodeText(std::string_view(source).substr(std::min(source.size(), byteOrderMark(form).size())), form.encoding);
+}
+
+LineEnding ConfigDocument::usualEnding() const {
+    std::size_t lf = 0, crlf = 0;
+    for (const LineEnding e : spans.endings) {
+        lf += e == LineEnding::Lf;
+        crlf += e == LineEnding::CrLf;
+    }
+    return lf > crlf ? LineEnding::Lf : LineEnding::CrLf;
+}
+
 void ConfigDocument::clear() {
+    source.clear();
+    form = {};
+    spans = {};
     lines.clear();
     kinds.clear();
     keys.clear();

@@ -1,12 +1,16 @@
 #pragma once
 // One loaded INI file: its lines in file order and, beside them, a key and a value per line.
-// Text is Windows-1252 bytes; nothing is trimmed or unquoted.
+// Text is UTF-8, decoded from the file's own form; nothing is trimmed or unquoted. The document also
+// keeps the file's bytes, its form, and where each line stands in the bytes with its own ending, so
+// that a save can give back every line nobody changed exactly as it was read.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "documents/file_form.h"
 #include "documents/ignore_case.h"
 #include "documents/key_column.h"
 
@@ -21,22 +25,67 @@ enum class LineKind {
               ///< lookup ever finds it; written back exactly as it was read
 };
 
+/// How one line ended in its file. Only the last line of a file can have none.
+enum class LineEnding : std::uint8_t { CrLf, Lf, None };
+
+/// The bytes of an ending ("\r\n", "\n" or "").
+std::string_view endingBytes(LineEnding ending);
+
+/// Where the lines of a text stand: line i is text[starts[i], starts[i + 1]), its ending included, and
+/// its content is that span without its ending.
+struct LineSpans {
+    std::vector<std::size_t> starts; ///< one per line, then the end of the text
+    std::vector<LineEnding> endings; ///< one per line
+    std::size_t unitSize = 1;        ///< bytes per code unit: 2 in UTF-16
+    std::size_t count() const { return endings.size(); }
+    std::size_t contentLength(std::size_t line) const {
+        return starts[line + 1] - starts[line] - endingBytes(endings[line]).size() * unitSize;
+    }
+};
+
+/// Finds the lines of single-byte or UTF-8 `text`: a line ends at LF, and a CR right before that LF belongs to the ending;
+/// a lone CR stays inside its line. A break at the very end closes the last line and begins none
+/// ("a\r\n" is one line, "\n" one empty line); text after the last break is a last line without an
+/// ending; the empty text has no lines.
+LineSpans findLines(std::string_view text);
+
 struct ConfigDocument {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines; ///< each line's text, without its ending
     std::vector<LineKind> kinds;
     KeyColumn keys;                  ///< keys[i] belongs to lines[i]; as many as there are lines (change
                                      ///< one with keys.set, which keeps the lookups' index true)
     std::vector<std::string> values; ///< values[i] belongs to lines[i]; the save step stores here
 
-    /// Replaces everything with the lines of `text` (split at CR LF only) and classifies them.
-    void load(std::string_view text);
+    /// The file as read, its form, and where each of its lines stands in it (see findLines).
+    std::string source;
+    FileForm form;
+    LineSpans spans;
+
+    /// Replaces everything with the lines of the file's bytes `bytes`, decoded from the form they
+    /// are in, and classifies them.
+    void load(std::string_view bytes);
+    /// The whole text as read, decoded (line endings as in the file, no byte-order mark).
+    std::string decodedText() const;
     void clear();
     std::size_t lineCount() const { return lines.size(); }
+    /// Whether line `i` came from `source` (a document put together line by line did not).
+    bool hasSource(std::size_t i) const { return i < spans.count(); }
+    /// Line `i` as it stood in the file, its ending included (hasSource(i) must hold).
+    std::string_view sourceLine(std::size_t i) const {
+        return std::string_view(source).substr(spans.starts[i], spans.starts[i + 1] - spans.starts[i]);
+    }
+    /// How line `i` ended in the file; CR LF for a line that came from no file.
+    LineEnding ending(std::size_t i) const { return hasSource(i) ? spans.endings[i] : LineEnding::CrLf; }
+    /// The ending most of the lines have, for a line the program adds: CR LF unless more lines end in
+    /// LF alone (so CR LF for a file without line breaks).
+    LineEnding usualEnding() const;
 };
 
-/// Cuts `text` at every CR LF. The empty text gives no lines; a CR LF at the very end closes the last
-/// line and adds none ("a\r\n" is one line, "\r\n" one empty line); a lone CR or LF stays inside its
-/// line.
+/// The lines of the encoded `bytes` (`start` skips a byte-order mark), by the rules of findLines;
+/// in UTF-16LE the CR and LF are the code units 000D and 000A.
+LineSpans findLines(std::string_view bytes, TextEncoding encoding, std::size_t start);
+
+/// The lines of `text` as findLines finds them, without their endings.
 std::vector<std::string> splitLines(std::string_view text);
 
 /// Classifies every line of `doc` and fills its kinds, keys and values (GetUserINI / GetUT2004INI).

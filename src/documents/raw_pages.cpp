@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "documents/safe_save.h"
+#include "documents/windows1252.h"
 
 namespace brevane {
 
@@ -148,46 +149,73 @@ const std::array<const char*, 66> kGameIniSections = {
 // clang-format on
 
 namespace {
-/// Folds one Windows-1252 byte to lower case: ASCII letters, the accented capitals 0xC0-0xDE (not
-/// the multiplication sign 0xD7) and the three capitals with caron or ligature, plus Y diaeresis.
-unsigned char foldCase(unsigned char c) {
+/// Folds one character to lower case: ASCII letters, the accented capitals U+00C0-U+00DE (not the
+/// multiplication sign), and the other capitals Windows-1252 has (S and Z caron, OE, Y diaeresis).
+char32_t foldCase(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     switch (c) {
-    case 0x8A:
-        return 0x9A; // S caron
-    case 0x8C:
-        return 0x9C; // OE
-    case 0x8E:
-        return 0x9E; // Z caron
-    case 0x9F:
-        return 0xFF; // Y diaeresis
+    case 0x160:
+        return 0x161;
+    case 0x152:
+        return 0x153;
+    case 0x17D:
+        return 0x17E;
+    case 0x178:
+        return 0xFF;
     default:
         return c;
     }
 }
+
 } // namespace
 
 std::size_t findIgnoringCase(std::string_view text, std::string_view find) {
     if (text.empty()) return 0;
     if (find.size() > text.size()) return 0;
-    for (std::size_t start = 0; start + find.size() <= text.size(); ++start) {
-        std::size_t i = 0;
-        while (i < find.size() && foldCase(static_cast<unsigned char>(text[start + i])) ==
-                                      foldCase(static_cast<unsigned char>(find[i])))
-            ++i;
-        if (i == find.size()) return start + 1;
+    for (std::size_t start = 0; start < text.size(); start += utf8CharAt(text, start).length) {
+        std::size_t t = start, f = 0;
+        while (f < find.size() && t < text.size()) {
+            const Utf8Char a = utf8CharAt(text, t), b = utf8CharAt(find, f);
+            if (foldCase(a.cp) != foldCase(b.cp)) break;
+            t += a.length;
+            f += b.length;
+        }
+        if (f == find.size()) return start + 1;
     }
     return 0;
 }
 
-std::string saveRawCopy(const std::string &path, std::string_view text) {
+std::string pageText(const ConfigDocument &doc) {
+    const std::string text = doc.decodedText();
+    std::string page;
+    page.reserve(text.size() + text.size() / 32);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) page += '\r';
+        page += text[at];
+    }
+    return page;
+}
+
+std::string saveRawCopy(const std::string &path, std::string_view text, FileForm form, LineEnding ending) {
     // The same safe replacement as File > Save: a failure half-way leaves the old file whole, and the
     // file replaced is kept as .bak, since the user may well pick the game's own User.ini here.
     std::vector<FileToWrite> files(1);
     files[0].path = path;
-    files[0].bytes.reserve(text.size() + 2);
-    files[0].bytes.append(text).append("\r\n");
+    std::string lines;
+    lines.reserve(text.size() + 2);
+    const std::string_view breakText = endingBytes(ending);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+            lines += breakText;
+            ++at;
+        } else {
+            lines += text[at];
+        }
+    }
+    lines += breakText;
+    files[0].bytes.assign(byteOrderMark(form));
+    encodeText(lines, form.encoding, files[0].bytes);
     const SaveOutcome outcome = writeFilesSafely(files);
     return outcome.ok ? std::string() : outcome.reason;
 }

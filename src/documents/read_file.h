@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace brevane {
@@ -10,8 +11,13 @@ struct FileText {
     std::string error; ///< when !ok: the operating system's reason, e.g. "No such file or directory"
 };
 
-/// Reads the whole file at `path` as bytes (ReadFile). A file of length zero gives ok with "".
-/// A missing file, a directory, or no read access gives !ok with the reason.
+/// The largest file ReadFile takes: the game's files are well under 2 MB.
+inline constexpr std::uint64_t kLargestReadableFile = std::uint64_t{256} << 20;
+
+/// Reads the whole file at `path` as bytes (ReadFile), a link followed to what it names. A file of
+/// length zero gives ok with "". Only a regular file of at most kLargestReadableFile bytes is read,
+/// and nothing waits: a FIFO, device, socket or directory, a larger file, a missing file or no read
+/// access gives !ok at once with the reason.
 FileText ReadFile(const std::string& path);
 
 } // namespace brevane

@@ -12,6 +12,17 @@ char32_t windows1252ToUnicode(unsigned char byte);
 /// The byte for a code point, or -1 when Windows-1252 has none.
 int unicodeToWindows1252(char32_t cp);
 
+/// One character of UTF-8 text: its code point and how many bytes it takes. A byte that begins no
+/// valid sequence (a stray continuation byte, a cut sequence, an overlong form, a surrogate) is one
+/// character U+FFFD of length 1 that is not `valid`.
+struct Utf8Char {
+    char32_t cp = 0xFFFD;
+    std::size_t length = 1;
+    bool valid = false;
+};
+/// The character of `utf8` that begins at byte `at` (which must be inside it).
+Utf8Char utf8CharAt(std::string_view utf8, std::size_t at);
+
 /// Appends the UTF-8 encoding of one code point (up to U+10FFFF) to `out`.
 void appendUtf8(std::string& out, char32_t cp);
 

@@ -6,7 +6,6 @@ namespace brevane {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kQuietMenuHeader = "[XInterface.GUIController]";
 
 // The kind recorded at load; a document put together by hand without kinds is classified here the
@@ -20,61 +19,83 @@ LineKind kindOf(const ConfigDocument& doc, std::size_t i) {
     return eq != std::string::npos && eq > 0 ? LineKind::KeyValue : LineKind::Verbatim;
 }
 
-// The ordinary rules, shared by both files: blank-line runs, headers, verbatim and key=value lines.
+// Writes a document's lines in the file's own form: a line whose text is what was read goes back as
+// its bytes with its own ending; a changed line gets its old ending; a line the program adds gets
+// the ending most lines of the file have. The last line break is there exactly when it was.
 class LineWriter {
 public:
-    explicit LineWriter(std::string& out) : m_out(out) {}
-
-    void writeLine(std::string_view text) {
-        m_out += text;
-        m_out += kLineEnd;
+    LineWriter(const ConfigDocument& doc, std::string& out)
+        : m_doc(doc), m_out(out), m_usualEnding(endingBytes(doc.usualEnding())) {
+        encodeText(m_usualEnding, doc.form.encoding, m_addedEnding);
+        m_out += byteOrderMark(doc.form);
     }
 
-    void writeKeyValue(std::string_view key, std::string_view value) {
-        m_out += key;
-        m_out += '=';
-        m_out += value;
-        m_out += kLineEnd;
+    /// Line `i` of the document with `text` in place of what was read.
+    void writeLine(std::size_t i, std::string_view text) {
+        if (m_doc.hasSource(i) && text == m_doc.lines[i]) {
+            m_out += m_doc.sourceLine(i);
+        } else {
+            put(text);
+            put(endingBytes(m_doc.ending(i)));
+        }
+        m_open = m_doc.ending(i) == LineEnding::None;
     }
 
-    /// A blank line, unless the last line written through these rules was blank already.
-    void writeBlankLine() {
-        if (!m_blankWritten) writeLine("");
-        m_blankWritten = true;
+    /// A line that the file did not have, after what was written so far. After a last line without
+    /// a break the break goes before the new line, so the file still ends without one.
+    void writeAddedLine(std::string_view text) {
+        if (m_open) {
+            m_out += m_addedEnding;
+            put(text);
+        } else {
+            put(text);
+            m_out += m_addedEnding;
+        }
     }
 
-    /// An alias page's text as one block. An empty page is a blank line in the file and is written
-    /// as one: the next load reads it as blank, so anything else would shift the blank runs again at
-    /// the next save.
-    void writeBlock(const std::string& text) {
-        if (text.empty())
-            writeBlankLine();
-        else
-            writeLine(text);
+    /// A page's text in place of document line `i`: its lines (joined by CR LF in the page) take the
+    /// file's usual ending between them and line `i`'s ending after the last.
+    void writeBlock(std::size_t i, std::string_view text) {
+        std::string block;
+        block.reserve(text.size());
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;
+            if (text[at] == '\n')
+                block += m_usualEnding;
+            else
+                block += text[at];
+        }
+        writeLine(i, block);
     }
 
-    void writeDocumentLine(const ConfigDocument& doc, std::size_t i) {
-        switch (kindOf(doc, i)) {
+    void writeDocumentLine(std::size_t i) {
+        switch (kindOf(m_doc, i)) {
         case LineKind::Empty:
-            writeBlankLine();
-            return;
-        case LineKind::Header:
-            writeLine(doc.keys[i]);
-            break;
         case LineKind::Verbatim:
             // No lookup finds such a line, so nothing was stored into it: it goes back as it was read.
-            writeLine(doc.lines[i]);
-            break;
+            writeLine(i, m_doc.lines[i]);
+            return;
+        case LineKind::Header:
+            writeLine(i, m_doc.keys[i]);
+            return;
         case LineKind::KeyValue:
-            writeKeyValue(doc.keys[i], doc.values[i]);
-            break;
+            m_scratch.assign(m_doc.keys[i]);
+            m_scratch += '=';
+            m_scratch += m_doc.values[i];
+            writeLine(i, m_scratch);
+            return;
         }
-        m_blankWritten = false;
     }
 
 private:
+    void put(std::string_view text) { encodeText(text, m_doc.form.encoding, m_out); }
+
+    const ConfigDocument& m_doc;
     std::string& m_out;
-    bool m_blankWritten = false;
+    std::string_view m_usualEnding; // as text
+    std::string m_addedEnding;      // the same, encoded
+    bool m_open = false; // the last line written has no ending
+    std::string m_scratch;
 };
 
 // Room for the whole file at once: a file of many thousands of lines would otherwise be copied into
@@ -82,7 +103,7 @@ private:
 std::size_t roughSize(const ConfigDocument& doc) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < doc.lines.size(); ++i)
-        bytes += std::max(doc.lines[i].size(), doc.keys[i].size() + 1 + doc.values[i].size()) + kLineEnd.size();
+        bytes += std::max(doc.lines[i].size(), doc.keys[i].size() + 1 + doc.values[i].size()) + 2;
     return bytes;
 }
 
@@ -108,29 +129,29 @@ const char* trueFalse(bool checked) {
 std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs) {
     std::string out;
     out.reserve(roughSize(doc) + inputs.textToSpeechAliases.size() + inputs.aliases.size() + 128);
-    LineWriter writer(out);
+    LineWriter writer(doc, out);
     bool speechAliasesWritten = false;
     bool aliasesWritten = false;
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const std::string& key = doc.keys[i];
         if (key == kQuietMenuHeader) {
-            writer.writeDocumentLine(doc, i);
+            writer.writeDocumentLine(i);
             // The page stores a box into its line where there is one; only a changed box without one
             // needs a line, or the user's choice would be lost.
             if (inputs.quietMenuChanged && !sectionHasKey(doc, i, "bQuietMenu"))
-                writer.writeLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
+                writer.writeAddedLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
             if (inputs.noToolTipsChanged && !sectionHasKey(doc, i, "bNoToolTips"))
-                writer.writeLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
-        } else if (equalsIgnoreCase(key, "Aliases")) {
+                writer.writeAddedLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
+        } else if (inputs.speechAliasesChanged && equalsIgnoreCase(key, "Aliases")) {
             // Any letter case: the alias page loaded this line too, so the block already holds it.
             // Written again as itself it would come back once more at every later load and save.
-            if (!speechAliasesWritten) writer.writeBlock(inputs.textToSpeechAliases);
+            if (!speechAliasesWritten) writer.writeBlock(i, inputs.textToSpeechAliases);
             speechAliasesWritten = true;
-        } else if (isAliasListKey(key)) {
-            if (!aliasesWritten) writer.writeBlock(inputs.aliases);
+        } else if (inputs.aliasesChanged && isAliasListKey(key)) {
+            if (!aliasesWritten) writer.writeBlock(i, inputs.aliases);
             aliasesWritten = true;
         } else {
-            writer.writeDocumentLine(doc, i);
+            writer.writeDocumentLine(i);
         }
     }
     return out;
@@ -139,9 +160,9 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
 std::string renderGameIni(const ConfigDocument& doc) {
     std::string out;
     out.reserve(roughSize(doc));
-    LineWriter writer(out);
+    LineWriter writer(doc, out);
     for (std::size_t i = 0; i < doc.lines.size(); ++i)
-        writer.writeDocumentLine(doc, i);
+        writer.writeDocumentLine(i);
     return out;
 }
 

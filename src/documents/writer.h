@@ -14,28 +14,30 @@ struct WriterInputs {
     bool quietMenuChecked = false;   ///< c_Hud(8)
     bool noToolTipsChanged = false;  ///< the user changed c_Hud(9), "No Tool Tips", since the load
     bool noToolTipsChecked = false;  ///< c_Hud(9)
-    std::string textToSpeechAliases; ///< the text of RTB_TextToSpeechAlias (lines joined by CR LF)
-    std::string aliases;             ///< the text of RTB_Aliases (lines joined by CR LF)
+    bool speechAliasesChanged = false; ///< the user changed RTB_TextToSpeechAlias since the load
+    std::string textToSpeechAliases;   ///< the text of RTB_TextToSpeechAlias (lines joined by CR LF)
+    bool aliasesChanged = false;       ///< the user changed RTB_Aliases since the load
+    std::string aliases;               ///< the text of RTB_Aliases (lines joined by CR LF)
 };
 
-/// The bytes of User.ini. Every written line ends in CR LF. In document order:
+/// The bytes of User.ini, in the file's own form. Every line whose text is as it was read comes
+/// back byte for byte with its own ending; a changed line keeps its ending; blank lines are never
+/// merged or dropped, and the last line break is there exactly when it was. In document order:
 /// - the header "[XInterface.GUIController]" (exact) is followed by "bQuietMenu=" with "True"/"False"
 ///   from its check box when the user changed that box and the section (up to the next header) has no
 ///   line of that key in any letter case; "bNoToolTips=" likewise. A line that is there, even with an
-///   empty value, is stored through the page and never doubled;
-/// - the first line whose key is "Aliases" becomes the text-to-speech alias text, the first whose key
-///   contains "liases[" the alias text; later such lines are dropped. Letter case is ignored, as the
-///   alias pages ignore it when they load these lines: a line the pages show is written once, in its
-///   block, and a file does not grow by a copy of it at every save;
-/// - empty lines are written blank, only the first of a run of them;
+///   empty value, is stored through the page and never doubled. Added lines take the ending most
+///   lines of the file have;
+/// - when the user changed the text-to-speech alias page, the first line whose key is "Aliases"
+///   becomes that page's text and later such lines are dropped; when the user changed the alias
+///   page, the same for the keys containing "liases[". Letter case is ignored, as the alias pages
+///   ignore it when they load these lines: a line the pages show is written once, in its block. An
+///   alias list whose page is unchanged stays as read, its unused slots included;
 /// - header lines are written from their key; a line the editor cannot read (LineKind::Verbatim: no
 ///   "=", or no key before it) exactly as it was read; every other line as key=value.
-/// The alias blocks and the QuietMenu header leave the blank-line run as it was: a blank line right
-/// after them is dropped when a blank line came right before them. An alias block whose page is
-/// empty is a blank line, written under the blank-line rule.
 std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs);
 
-/// The bytes of UT2004.ini: the blank-line, header, verbatim and key=value rules above.
+/// The bytes of UT2004.ini: the line, header, verbatim and key=value rules above.
 std::string renderGameIni(const ConfigDocument& doc);
 
 /// WriteDocuments: renders both files and writes them safely into `systemFolder` (which ends in a

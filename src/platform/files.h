@@ -2,6 +2,8 @@
 // The file operations a safe save needs, one implementation per system: files_posix.cpp and
 // files_windows.cpp (each compiles to nothing on the other). Errors are errno numbers on both, so
 // the save describes them one way.
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -25,10 +27,19 @@ struct Facts {
     unsigned mode = 0;
     unsigned user = 0;
     unsigned group = 0;
+    /// What it is when it is neither a file nor a folder ("FIFO (named pipe)", "device", "socket").
+    const char* otherKind = "special file";
+    std::uint64_t size = 0; ///< in bytes, for a regular file
 };
 
 /// The facts of `path`, or the error number (ENOENT when nothing is there).
 int inspect(const std::string& path, Facts& facts);
+
+/// Opens `path` for reading bytes, links followed, without waiting for anything: a FIFO without a
+/// writer or a device that never answers does not hold the caller. Fills `facts` for what was opened.
+/// A stream only for a regular file; nullptr otherwise, with `err` 0 when something else than a
+/// regular file is there (facts say what) or the error number when nothing could be opened.
+std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err);
 
 /// 0 when this process may write `path`, else the error number.
 int checkWritable(const std::string& path);

@@ -53,6 +53,38 @@ int inspect(const std::string& path, Facts& facts) {
     return 0;
 }
 
+std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err) {
+    err = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        err = errno;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+        ::close(fd);
+        return nullptr;
+    }
+    facts.isDirectory = S_ISDIR(st.st_mode);
+    facts.isRegular = S_ISREG(st.st_mode);
+    facts.otherKind = S_ISFIFO(st.st_mode)                        ? "FIFO (named pipe)"
+                      : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "device"
+                      : S_ISSOCK(st.st_mode)                       ? "socket"
+                                                                   : "special file";
+    facts.size = facts.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
+    if (!facts.isRegular) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        err = errno;
+        ::close(fd);
+    }
+    return file;
+}
+
 int checkWritable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }

@@ -86,6 +86,22 @@ int inspect(const std::string& path, Facts& facts) {
     return 0;
 }
 
+std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err) {
+    // Windows has no FIFOs among files; a device name or a folder is refused before it is opened.
+    err = inspect(path, facts);
+    if (err != 0) return nullptr;
+    if (!facts.isRegular) {
+        facts.otherKind = "device";
+        return nullptr;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
+        facts.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) err = errno ? errno : EIO;
+    return file;
+}
+
 int checkWritable(const std::string& path) {
     // Opening for writing asks the file's rights without changing a byte.
     HANDLE file =

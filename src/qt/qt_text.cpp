@@ -2,25 +2,15 @@
 
 #include <QFile>
 
-#include "documents/windows1252.h"
 
 namespace brevane::qt {
 
-QString toQt(const std::string& bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char b : bytes) out.append(QChar(static_cast<char16_t>(windows1252ToUnicode(b))));
-    return out;
+QString toQt(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string fromQt(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<size_t>(text.size()));
-    for (QChar c : text) {
-        int b = unicodeToWindows1252(c.unicode());
-        out += b < 0 ? '?' : static_cast<char>(b);
-    }
-    return out;
+    return text.toStdString();
 }
 
 QString pathTextToQt(const std::string& text) {

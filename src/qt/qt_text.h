@@ -1,5 +1,5 @@
 #pragma once
-// The one place where the core's Windows-1252 bytes meet Qt's Unicode strings.
+// The one place where the core's UTF-8 text meets Qt's strings.
 #include <QColor>
 #include <QString>
 #include <string>
@@ -8,13 +8,13 @@
 
 namespace brevane::qt {
 
-/// Windows-1252 bytes to a QString (lossless for all 256 byte values).
-QString toQt(const std::string& bytes);
-/// A QString back to Windows-1252 bytes; characters the code page lacks become '?'.
+/// The core's UTF-8 text to a QString.
+QString toQt(const std::string& utf8);
+/// A QString back to the core's UTF-8 text. Whether a file can hold each character is the core's
+/// question, asked where a value is taken.
 std::string fromQt(const QString& text);
 /// Text that may hold file names (paths, the messages and the caption that show them) to a QString:
-/// file names are the system's bytes (UTF-8 here), never Windows-1252, and the program's own words
-/// around them are ASCII, the same in both.
+/// file names are the system's bytes (UTF-8 here), as the core's text is.
 QString pathTextToQt(const std::string& text);
 /// A toolkit colour (0x00BBGGRR) as a QColor.
 QColor toQColor(tk::Color c);

@@ -2,13 +2,24 @@
 
 #include <QTextDocument>
 
+#include "documents/file_form.h"
 #include "documents/windows1252.h"
 #include "qt/qt_text.h"
 
 namespace brevane::qt {
 
 namespace {
-// Windows-1252 has neither, so no character of a file can be mistaken for them.
+void appendCodePoint(QString& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out += QChar(static_cast<char16_t>(cp));
+    } else {
+        const char32_t rest = cp - 0x10000;
+        out += QChar(static_cast<char16_t>(0xD800 | (rest >> 10)));
+        out += QChar(static_cast<char16_t>(0xDC00 | (rest & 0x3FF)));
+    }
+}
+
+// Shown in place of a CR standing alone; no settings file holds these two characters.
 constexpr char16_t kLoneCr = 0x240D; // SYMBOL FOR CARRIAGE RETURN
 constexpr char16_t kLoneLf = 0x240A; // SYMBOL FOR LINE FEED
 } // namespace
@@ -26,7 +37,9 @@ QString toDisplayText(const std::string& bytes) {
         } else if (c == '\n') {
             out += QChar(kLoneLf);
         } else {
-            out += QChar(static_cast<char16_t>(windows1252ToUnicode(static_cast<unsigned char>(c))));
+            const Utf8Char ch = utf8CharAt(bytes, i);
+            appendCodePoint(out, ch.cp);
+            i += ch.length - 1;
         }
     }
     return out;
@@ -37,13 +50,15 @@ QString toLinesForReading(const std::string& bytes) {
     joined.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) joined += bytes[i];
-    return toQt(joined);
+    // A diff holds the files' own bytes: shown as the files' own encoding would read them.
+    return toQt(decodeText(joined, detectForm(joined).encoding));
 }
 
 std::string fromDisplayText(const QString& text) {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()) + static_cast<size_t>(text.size()) / 16);
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         switch (c.unicode()) {
         case u'\n':
         case QChar::ParagraphSeparator:
@@ -56,10 +71,13 @@ std::string fromDisplayText(const QString& text) {
         case kLoneLf:
             out += '\n';
             break;
-        default: {
-            const int b = unicodeToWindows1252(c.unicode());
-            out += b < 0 ? '?' : static_cast<char>(b);
-        }
+        default:
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                appendUtf8(out, QChar::surrogateToUcs4(c, text[i + 1]));
+                ++i;
+            } else {
+                appendUtf8(out, c.isSurrogate() ? 0xFFFD : c.unicode());
+            }
         }
     }
     return out;
@@ -70,23 +88,36 @@ QString editorText(const QTextDocument& document) {
     return document.toRawText();
 }
 
+// How many of the editor's characters (UTF-16 code units) the text at byte `i` takes, and how many
+// bytes: a CR LF is one line break, a character beyond U+FFFF two units.
+struct Step {
+    long bytes;
+    int units;
+};
+Step stepAt(const std::string& text, long i) {
+    const auto at = static_cast<size_t>(i);
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return {2, 1};
+    const Utf8Char ch = utf8CharAt(text, at);
+    return {static_cast<long>(ch.length), ch.cp >= 0x10000 ? 2 : 1};
+}
+
 int displayOffset(const std::string& bytes, long offset) {
-    long position = 0;
-    for (long i = 0; i < offset && i < static_cast<long>(bytes.size()); ++i) {
-        if (bytes[static_cast<size_t>(i)] == '\r' && i + 1 < static_cast<long>(bytes.size()) &&
-            bytes[static_cast<size_t>(i) + 1] == '\n')
-            continue;
-        ++position;
+    int position = 0;
+    for (long i = 0; i < offset && i < static_cast<long>(bytes.size());) {
+        const Step step = stepAt(bytes, i);
+        i += step.bytes;
+        position += step.units;
     }
-    return static_cast<int>(position);
+    return position;
 }
 
 long byteOffset(const std::string& bytes, int position) {
     long i = 0;
     const long size = static_cast<long>(bytes.size());
-    for (int p = 0; p < position && i < size; ++p) {
-        if (bytes[static_cast<size_t>(i)] == '\r' && i + 1 < size && bytes[static_cast<size_t>(i) + 1] == '\n') ++i;
-        ++i;
+    for (int p = 0; p < position && i < size;) {
+        const Step step = stepAt(bytes, i);
+        i += step.bytes;
+        p += step.units;
     }
     return i;
 }

@@ -153,7 +153,14 @@ std::int16_t wholeNumber16(double value) {
 }
 
 std::string firstChars(std::string_view text, std::size_t n) {
-    return std::string(text.substr(0, n));
+    // Characters, not bytes: a value beyond ASCII is UTF-8, and half a character is none.
+    std::size_t end = 0;
+    for (std::size_t chars = 0; chars < n && end < text.size(); ++chars) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(text.substr(0, end));
 }
 
 } // namespace brevane

@@ -1,5 +1,7 @@
 #include "settings/weapon_priority.h"
 
+#include <optional>
+
 #include "documents/config_document.h"
 #include "settings/number_text.h"
 #include "settings/weapon_info.h"
@@ -28,6 +30,22 @@ bool startsWithDigits(const std::string& text) {
 
 bool namesSlot(int priority) {
     return priority >= 0 && priority < WeaponPriority::kSlots;
+}
+
+// The priority the game gives each weapon of kWeaponSections (same order) whose section sets none:
+// its value in the bundled default User.ini.
+constexpr std::array<int, 17> kGameDefaultPriority = {16, 15, 14, 10, 9, 8, 7, 11, 6, 13, 5, 4, 12, 3, 2, 1, 0};
+
+// The Priority line of the section `header` names, looked for only up to the next section: a weapon
+// that sets none must not take the next weapon's priority, nor have its slot stored there. Load
+// compares letter case as reading values does, collect exactly as storing does.
+std::optional<std::size_t> priorityLine(const ConfigDocument& doc, const std::string& header, bool ignoringCase) {
+    const std::optional<std::size_t> headerLine =
+        ignoringCase ? doc.keys.firstIgnoringCase(header) : doc.keys.firstExactly(header);
+    if (!headerLine) return std::nullopt;
+    for (std::size_t i = *headerLine + 1; i < doc.lineCount() && doc.kinds[i] != LineKind::Header; ++i)
+        if (ignoringCase ? equalsIgnoreCase(doc.keys[i], kPriorityKey) : doc.keys[i] == kPriorityKey) return i;
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,11 +93,19 @@ void WeaponPriority::showPictures(const std::string& slotText) {
 }
 
 void WeaponPriority::load() {
-    // A weapon whose priority is missing or no number claims no slot; it is placed with the others
+    // A weapon whose section sets no priority (no line, or an empty value) stands where the game puts
+    // it, at its default. One whose priority is no number claims no slot; it is placed with the others
     // that name none, below.
+    static_assert(kGameDefaultPriority.size() == kWeaponSections.size());
     std::array<bool, kSlots> readable{};
     for (std::size_t k = 0; k < kWeaponSections.size(); ++k) {
-        const std::string stored = GetVal2(m_state.userIni, kPriorityKey, kWeaponSections[k].header);
+        const std::optional<std::size_t> line = priorityLine(m_state.userIni, kWeaponSections[k].header, true);
+        const std::string stored = line ? m_state.userIni.values[*line] : std::string();
+        if (stored.empty()) {
+            readable[k] = true;
+            PriorityTable[k] = static_cast<std::int16_t>(kGameDefaultPriority[k]);
+            continue;
+        }
         readable[k] = startsWithDigits(stored);
         PriorityTable[k] = storedPriority(stored);
     }
@@ -130,7 +156,7 @@ void WeaponPriority::collect() {
         // A weapon still in the slot the load gave it keeps its line as the file has it.
         const std::string number = std::to_string(slot);
         if (m_state.loaded.unchanged(weapon, number)) continue;
-        storeValue(m_state.userIni, findKeyInSection(m_state.userIni, kPriorityKey, weapon->header), number);
+        storeValue(m_state.userIni, priorityLine(m_state.userIni, weapon->header, false), number);
     }
 }
 

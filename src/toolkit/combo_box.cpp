@@ -12,6 +12,14 @@ void ComboBox::setText(std::string text) {
 
 void ComboBox::userTypes(std::string text) {
     std::string kept = withoutLineBreaks(text);
+    if (Refuses) {
+        const std::string why = Refuses(kept);
+        if (!why.empty()) {
+            notify(Property::Text); // the view shows what was typed: put the kept text back
+            if (Refused) Refused(why);
+            return;
+        }
+    }
     // The view shows what was typed; when only dropped characters differ, setText would not repaint it.
     if (kept.size() != text.size() && kept == m_text) notify(Property::Text);
     setText(std::move(kept));

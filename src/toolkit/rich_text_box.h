@@ -5,7 +5,7 @@
 
 namespace tk {
 
-/// A multi-line text box: whole text (lines separated by CR LF, Windows-1252 bytes), a selection
+/// A multi-line text box: whole text (lines separated by CR LF, UTF-8), a selection
 /// (start from 0, length) that the view shows and scrolls to.
 class RichTextBox : public Control {
 public:

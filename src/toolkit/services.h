@@ -1,7 +1,6 @@
 #pragma once
 // What the program asks of the platform beyond its own controls. Qt implements these; tests script
-// them. Message texts, paths and folders are the system's file name bytes (UTF-8 here): they show
-// paths, and the program's own words around them are ASCII. Other texts are Windows-1252 bytes.
+// them. All texts are UTF-8; paths and folders are the system's file name bytes (UTF-8 here too).
 #include <string>
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 
 namespace tk {
 
-/// A single-line text box. Its text is Windows-1252 bytes.
+/// A single-line text box. Its text is UTF-8.
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name) : Control(form, std::move(name), true) {}
@@ -14,8 +14,13 @@ public:
     /// Sets the text; fires `Change` when it really differs, also when called from a Change handler.
     void setText(std::string text);
     /// What the view calls when the user typed or pasted: setText without any CR, LF or NUL, which
-    /// the box drops (see single_line_text.h).
+    /// the box drops (see single_line_text.h). A text that `Refuses` refuses is not taken: the box
+    /// keeps its text and tells `Refused` why.
     void userTypes(std::string text);
+    /// Asked before a typed or pasted text is taken: why the box will not take it, or "" to take it.
+    std::function<std::string(const std::string& text)> Refuses;
+    /// Told why, when the box refused what the user typed.
+    std::function<void(const std::string& why)> Refused;
 
     bool locked() const { return m_locked; }
     void setLocked(bool on);

@@ -9,23 +9,40 @@ namespace {
 
 using testing_support::crlf;
 
-TEST(SplitLines, CutsAtCrLfOnly) {
+TEST(SplitLines, ALineEndsAtLfWithOrWithoutCr) {
     struct Case {
         std::string text;
         std::vector<std::string> lines;
+        std::vector<LineEnding> endings;
     } cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\n", {"a"}}, // the final break closes the last line
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a=1\nb=2\n", {"a=1\nb=2\n"}}, // LF alone is not a break: one line
-        {"a\rb\r\r\nc", {"a\rb\r", "c"}},
-        {std::string("x\0y\r\nz", 6), {std::string("x\0y", 3), "z"}},
+        {"", {}, {}},
+        {"a", {"a"}, {LineEnding::None}},
+        {"a\r\n", {"a"}, {LineEnding::CrLf}}, // the final break closes the last line
+        {"a\r\n\r\n", {"a", ""}, {LineEnding::CrLf, LineEnding::CrLf}},
+        {"\n", {""}, {LineEnding::Lf}},
+        {"a=1\nb=2\r\nc", {"a=1", "b=2", "c"}, {LineEnding::Lf, LineEnding::CrLf, LineEnding::None}},
+        {"a\rb\r\r\nc\r", {"a\rb\r", "c\r"}, {LineEnding::CrLf, LineEnding::None}}, // a lone CR stays
+        {std::string("x\0y\r\nz", 6), {std::string("x\0y", 3), "z"}, {LineEnding::CrLf, LineEnding::None}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(splitLines(c.text), c.lines) << testing::PrintToString(c.text);
+        EXPECT_EQ(findLines(c.text).endings, c.endings) << testing::PrintToString(c.text);
+    }
+}
+
+TEST(ConfigDocument, AddedLinesEndAsMostLinesOfTheFileDo) {
+    struct Case {
+        std::string text;
+        LineEnding usual;
+    } cases[] = {
+        {"", LineEnding::CrLf},        {"a", LineEnding::CrLf},        {"a\nb", LineEnding::Lf},
+        {"a\nb\r\n", LineEnding::CrLf}, {"a\nb\nc\r\n", LineEnding::Lf},
+    };
+    for (const auto& c : cases) {
+        ConfigDocument doc;
+        doc.load(c.text);
+        EXPECT_EQ(doc.usualEnding(), c.usual) << testing::PrintToString(c.text);
+    }
 }
 
 TEST(ConfigDocument, ClassifiesEachLine) {
@@ -60,13 +77,12 @@ TEST(ConfigDocument, ClassifiesEachLine) {
     }
 }
 
-TEST(ConfigDocument, FileWithLfEndingsIsOneLineAndFindsNothing) {
+TEST(ConfigDocument, AFileWithLfEndingsReadsLikeItsCrLfTwin) {
     ConfigDocument doc;
     doc.load("[Engine.Input]\nbPlayerShadows=True\nName=Player\n");
-    ASSERT_EQ(doc.lineCount(), 1u);
-    EXPECT_EQ(doc.keys[0], "[Engine.Input]\nbPlayerShadows");
-    EXPECT_EQ(GetVal(doc, "Name"), "");
-    EXPECT_EQ(GetVal(doc, "bPlayerShadows"), "");
+    ASSERT_EQ(doc.lineCount(), 3u);
+    EXPECT_EQ(GetVal2(doc, "Name", "[Engine.Input]"), "Player");
+    EXPECT_EQ(GetVal(doc, "bPlayerShadows"), "True");
 }
 
 // One document for all the lookup tables; the line numbers are in the comments.

@@ -20,37 +20,54 @@ ConfigDocument loaded(const std::string& text) {
     return doc;
 }
 
-TEST(Writer, OrdinaryRulesForBothFiles) {
+TEST(Writer, AnUneditedFileComesBackByteForByteInEveryForm) {
+    const std::string cases[] = {
+        joined({"[A]", "a=1", "", "", "", "[B]"}),                     // blank runs and no final break
+        crlf({"[A]", "a=1", "", "", ""}),                              // three blank lines at the end
+        "[A]\na=1\n\n=orphan\n",                                    // LF only
+        "[A]\r\nDesiredFOV=90\nDefaultFOV=85\r\n",                  // one LF-ended line among CR LF
+        "\n\r\n\n",                                                  // blank lines only
+        joined({"; remark", "[A] ; note", "   ", "=x", "Name = P", "A=B=C", "Key=[Value]", "k="}),
+        "a\rb\r\r\nc\r",                                             // lone CRs stay inside their lines
+        joined({"[A]", "Aliases[0]=(Command=,Alias=)", "Aliases=(MatchWords=(\"x\"))", "", "Aliases[1]=x"}),
+        "",
+    };
+    for (const std::string& in : cases) {
+        const ConfigDocument doc = loaded(in);
+        EXPECT_EQ(renderGameIni(doc), in) << testing::PrintToString(in);
+        EXPECT_EQ(renderUserIni(doc, WriterInputs{}), in) << testing::PrintToString(in);
+    }
+}
+
+TEST(Writer, AChangedLineKeepsItsOwnEndingAndNoOtherLineMoves) {
     struct Case {
-        const char* what;
-        std::string in;
-        std::string out;
+        std::string in, out;
     } cases[] = {
-        {"three blank lines become one", joined({"[A]", "a=1", "", "", "", "[B]"}),
-         crlf({"[A]", "a=1", "", "[B]"})},
-        {"a single blank between sections stays", joined({"[A]", "a=1", "", "[B]"}),
-         crlf({"[A]", "a=1", "", "[B]"})},
-        {"a line without a key survives", joined({"[A]", "=orphan value", "b=2"}),
-         crlf({"[A]", "=orphan value", "b=2"})},
-        {"lines without a key break blank runs", joined({"[A]", "=x", "", "", "=y", "[B]"}),
-         crlf({"[A]", "=x", "", "=y", "[B]"})},
-        {"leading blanks", joined({"", "", "[A]"}), crlf({"", "[A]"})},
-        {"lines without = survive", joined({"; remark", "[A] ; note", "   ", "[B]"}),
-         crlf({"; remark", "[A] ; note", "   ", "[B]"})},
-        {"key=value lines come back as they were",
-         joined({"Name = P", "A=B=C", "Key=[Value]", "k=", ";RenderDevice=D3DDrv.D3DRenderDevice"}),
-         crlf({"Name = P", "A=B=C", "Key=[Value]", "k=", ";RenderDevice=D3DDrv.D3DRenderDevice"})},
-        {"a final CR LF stays the only one", crlf({"[A]", "a=1"}), crlf({"[A]", "a=1"})},
-        {"a final empty line stays", crlf({"[A]", "a=1", ""}), crlf({"[A]", "a=1", ""})},
-        {"a lone CR LF", "\r\n", "\r\n"},
-        {"LF-only file is one line", "[A]\na=1\n", crlf({"[A]\na=1\n"})},
-        {"empty file", "", ""},
+        {"[A]\nDesiredFOV=90\nDefaultFOV=85\n", "[A]\nDesiredFOV=100\nDefaultFOV=85\n"},
+        {"[A]\r\nDesiredFOV=90\nDefaultFOV=85\r\n", "[A]\r\nDesiredFOV=100\nDefaultFOV=85\r\n"},
+        {"[A]\r\nDesiredFOV=90", "[A]\r\nDesiredFOV=100"},
     };
     for (const auto& c : cases) {
-        const ConfigDocument doc = loaded(c.in);
-        EXPECT_EQ(renderGameIni(doc), c.out) << c.what;
-        EXPECT_EQ(renderUserIni(doc, WriterInputs{}), c.out) << c.what;
+        ConfigDocument doc = loaded(c.in);
+        ASSERT_TRUE(storeValue(doc, findKey(doc, "DesiredFOV"), "100"));
+        EXPECT_EQ(renderGameIni(doc), c.out) << testing::PrintToString(c.in);
     }
+}
+
+TEST(Writer, AddedLinesTakeTheFilesUsualEnding) {
+    WriterInputs inputs;
+    inputs.quietMenuChanged = true;
+    inputs.quietMenuChecked = true;
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"[XInterface.GUIController]\nx=1\r\ny=2\n", "[XInterface.GUIController]\nbQuietMenu=True\nx=1\r\ny=2\n"},
+        // The file had no last line break and gets none.
+        {"a=1\r\n[XInterface.GUIController]", "a=1\r\n[XInterface.GUIController]\r\nbQuietMenu=True"},
+        {"[XInterface.GUIController]", "[XInterface.GUIController]\r\nbQuietMenu=True"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(renderUserIni(loaded(c.in), inputs), c.out) << testing::PrintToString(c.in);
 }
 
 TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
@@ -86,6 +103,7 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
     inputs.quietMenuChanged = inputs.noToolTipsChanged = true;
     inputs.quietMenuChecked = true;
     inputs.noToolTipsChecked = false;
+    inputs.aliasesChanged = inputs.speechAliasesChanged = true;
     // The alias pages as loaded: empty command slots are not shown, the lower-case key is.
     inputs.aliases =
         joined({"Aliases[0]=(Command=\"say hi\",Alias=hi)", "Aliases[2]=(Command=\"suicide\",Alias=kill)"});
@@ -99,6 +117,7 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
     EXPECT_EQ(renderUserIni(doc, inputs), crlf({
                                               "[DefaultPlayer]",
                                               "Name=Player2",
+                                              "",
                                               "",
                                               "[Engine.PlayerInput]",
                                               "Aliases[0]=(Command=\"say hi\",Alias=hi)",
@@ -154,28 +173,20 @@ TEST(Writer, MenuLinesAreAddedOnlyForAChangedBoxWhoseSectionLacksTheKey) {
     }
 }
 
-TEST(Writer, AliasBlocksLeaveTheBlankRunAsItWas) {
+TEST(Writer, AnAliasListIsWrittenOnlyWhenItsPageChanged) {
+    const std::string file = "[A]\nAliases[0]=x\nAliases[1]=(Command=,Alias=)\nAliases=y\n\nc=1\n";
     WriterInputs inputs;
-    inputs.aliases = "Aliases[0]=x";
-    inputs.textToSpeechAliases = ""; // an emptied page still stands as one (empty) line
-    EXPECT_EQ(renderUserIni(loaded(joined({"[A]", "", "Aliases[0]=x", "", "[B]", "Aliases=y", "c=1"})), inputs),
-              crlf({"[A]", "", "Aliases[0]=x", "[B]", "", "c=1"}));
-    // An empty page is a blank line and joins the blank run it stands in, so the next save, which
-    // reads it back as blank, writes the same lines.
+    inputs.aliases = "Aliases[0]=x"; // the page as loaded: the unused slot is not shown
+    inputs.textToSpeechAliases = "Aliases=y";
+    EXPECT_EQ(renderUserIni(loaded(file), inputs), file);
+    // A changed page replaces its list, its lines joined by the file's own ending; the other list
+    // stays as read.
+    inputs.aliasesChanged = true;
+    inputs.aliases = "Aliases[0]=x\r\nAliases[1]=z";
+    EXPECT_EQ(renderUserIni(loaded(file), inputs), "[A]\nAliases[0]=x\nAliases[1]=z\nAliases=y\n\nc=1\n");
+    // An emptied page leaves one blank line where its list stood.
     inputs.aliases = "";
-    EXPECT_EQ(renderUserIni(loaded(joined({"[A]", "", "Aliases[0]=x", "Aliases=y", "", "c=1"})), inputs),
-              crlf({"[A]", "", "c=1"}));
-}
-
-TEST(Writer, SecondSaveIsByteIdentical) {
-    const std::string file = crlf({"[Engine.Input]", "A=1", "", "", "; note", "[Engine.PlayerInput]",
-                                   "Aliases[0]=(Command=a,Alias=b)", "=odd", "", "[X]", "k=v"});
-    WriterInputs inputs;
-    inputs.aliases = "Aliases[0]=(Command=a,Alias=b)";
-    const std::string first = renderUserIni(loaded(file), inputs);
-    EXPECT_EQ(renderUserIni(loaded(first), inputs), first);
-    const std::string firstGame = renderGameIni(loaded(file));
-    EXPECT_EQ(renderGameIni(loaded(firstGame)), firstGame);
+    EXPECT_EQ(renderUserIni(loaded(file), inputs), "[A]\n\nAliases=y\n\nc=1\n");
 }
 
 TEST(Writer, AliasLinesInAnotherLetterCaseStandOnlyInTheirBlock) {
@@ -184,6 +195,7 @@ TEST(Writer, AliasLinesInAnotherLetterCaseStandOnlyInTheirBlock) {
     const std::string file = crlf({"[A]", "Aliases[0]=(Command=a,Alias=b)", "AliaseS[0]=(Command=c,Alias=d)",
                                    "Aliases=(MatchWords=(\"x\"))", "ALIASES=(MatchWords=(\"y\"))", "k=v"});
     WriterInputs inputs;
+    inputs.aliasesChanged = inputs.speechAliasesChanged = true;
     inputs.aliases = joined({"Aliases[0]=(Command=a,Alias=b)", "AliaseS[0]=(Command=c,Alias=d)"});
     inputs.textToSpeechAliases = joined({"Aliases=(MatchWords=(\"x\"))", "ALIASES=(MatchWords=(\"y\"))"});
     const std::string first = renderUserIni(loaded(file), inputs);
@@ -198,18 +210,18 @@ TEST(Writer, AliasLinesInAnotherLetterCaseStandOnlyInTheirBlock) {
 TEST(Writer, EveryByteValueAndEveryLineOfALongFileSurvive) {
     std::string all;
     for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b); // 13 is followed by 14: no CR LF inside
+        all += static_cast<char>(b); // its LF ends a line, which comes back as it was too
     std::string noEquals = all;
     noEquals.erase(noEquals.find('='), 1);
     std::string text = joined({"[S]", "Bytes=" + all, noEquals, "=" + all});
-    EXPECT_EQ(renderGameIni(loaded(text)), crlf({"[S]", "Bytes=" + all, noEquals, "=" + all}));
+    EXPECT_EQ(renderGameIni(loaded(text)), text);
 
     std::string big;
     for (int i = 0; i < 5000; ++i)
         big += "Key" + std::to_string(i) + "=" + all.substr(32 + i % 90, 5) + "\r\n";
     big += "Last=end";
-    EXPECT_EQ(renderGameIni(loaded(big)), big + "\r\n");
-    EXPECT_EQ(renderUserIni(loaded(big), WriterInputs{}), big + "\r\n");
+    EXPECT_EQ(renderGameIni(loaded(big)), big);
+    EXPECT_EQ(renderUserIni(loaded(big), WriterInputs{}), big);
 }
 
 TEST(Writer, LinesWithoutAKeyAreNeverMatchedAndComeBackAsRead) {

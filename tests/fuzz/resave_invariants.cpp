@@ -1,7 +1,6 @@
 #include "fuzz/resave_invariants.h"
 
 #include <fstream>
-#include <vector>
 
 #include "app/ini.h"
 #include "documents/config_document.h"
@@ -11,61 +10,30 @@ namespace resave_check {
 
 namespace {
 
-using brevane::IniFile;
-
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool isAliasLine(const std::string& key) {
-    // The alias pages and the writer take these keys in any letter case.
-    return brevane::equalsIgnoreCase(key, "Aliases") || brevane::CountOccurrences(key, "liases[", false) > 0;
-}
-
-// The lines an untouched save must write exactly as they were, in order: all but the blank ones, whose
-// runs the writer shrinks to one, and (in User.ini) the alias lines, which it writes as the alias
-// pages' blocks. A line without a key ("=x", a remark) is written as it was read, so it counts too.
-std::vector<std::string> keptLines(const std::string& text, IniFile file) {
-    brevane::ConfigDocument doc;
-    doc.load(text);
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < doc.lineCount(); ++i) {
-        const std::string& key = doc.keys[i];
-        if (doc.kinds[i] == brevane::LineKind::Empty || (file == IniFile::User && isAliasLine(key))) continue;
-        out.push_back(doc.lines[i]);
-    }
-    return out;
-}
-
-// The first line the save changed, dropped or added among the lines it must keep, if any.
-std::string changedLine(const std::string& input, const std::string& output, IniFile file) {
-    const std::vector<std::string> in = keptLines(input, file), out = keptLines(output, file);
-    std::size_t i = 0;
-    while (i < in.size() && i < out.size() && in[i] == out[i])
-        ++i;
-    if (i == in.size() && i == out.size()) return {};
-    return "line " + std::to_string(i + 1) + " of the kept lines: \"" + (i < in.size() ? in[i] : "<none>") +
-           "\" was saved as \"" + (i < out.size() ? out[i] : "<none>") + "\"";
-}
-
-std::string describe(const char* what, const std::string& bytes) {
-    std::string shown = bytes.size() > 200 ? bytes.substr(0, 200) + "..." : bytes;
+std::string describe(const char* what, std::string_view bytes) {
+    std::string shown(bytes.size() > 200 ? bytes.substr(0, 200) : bytes);
+    if (bytes.size() > 200) shown += "...";
     return std::string(what) + " (" + std::to_string(bytes.size()) + " bytes): \"" + shown + "\"";
 }
 
-// Where two savings of one file part: the first line that differs, both ways.
-std::string firstDifference(const std::string& first, const std::string& second) {
-    const std::vector<std::string> a = brevane::splitLines(first), b = brevane::splitLines(second);
+// Where the save parts from the file as read: the first line that differs, both ways, endings
+// included.
+std::string firstDifference(const std::string& read, const std::string& saved) {
+    const brevane::LineSpans a = brevane::findLines(read), b = brevane::findLines(saved);
+    const auto line = [](const std::string& text, const brevane::LineSpans& spans, std::size_t i) {
+        return i < spans.count() ? std::string_view(text).substr(spans.starts[i], spans.starts[i + 1] - spans.starts[i])
+                                 : std::string_view("<end>");
+    };
     std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
+    while (i < a.count() && i < b.count() && line(read, a, i) == line(saved, b, i))
         ++i;
-    return "at line " + std::to_string(i + 1) + "\n" + describe("first save", i < a.size() ? a[i] : "<end>") +
-           "\n" + describe("second save", i < b.size() ? b[i] : "<end>");
-}
-
-bool endsWithLineBreak(const std::string& text) {
-    return text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+    return "at line " + std::to_string(i + 1) + "\n" + describe("read", line(read, a, i)) + "\n" +
+           describe("saved", line(saved, b, i));
 }
 
 } // namespace
@@ -93,29 +61,10 @@ FilePair resave(const FilePair& pair, const std::string& folder) {
 }
 
 std::string checkResaveInvariants(const FilePair& pair, const std::string& folder) {
-    const FilePair first = resave(pair, folder);
-    FilePair second = resave(first, folder);
-    // Every written line ends in CR LF, and a file that ends in CR LF loads with an empty last line
-    // that the next save writes: a file without its final line break gains that empty line at the
-    // second save, once. From then on the bytes must not move.
-    const bool userSettles =
-        !pair.user.empty() && !endsWithLineBreak(pair.user) && second.user == first.user + "\r\n";
-    const bool gameSettles =
-        !pair.game.empty() && !endsWithLineBreak(pair.game) && second.game == first.game + "\r\n";
-    FilePair settled = first;
-    if (userSettles || gameSettles) {
-        settled = second;
-        second = resave(second, folder);
-    }
-    if (second.user != settled.user)
-        return "User.ini changed at the second save " + firstDifference(settled.user, second.user);
-    if (second.game != settled.game)
-        return "UT2004.ini changed at the second save " + firstDifference(settled.game, second.game);
-
-    if (std::string changed = changedLine(pair.user, first.user, IniFile::User); !changed.empty())
-        return "User.ini: " + changed;
-    if (std::string changed = changedLine(pair.game, first.game, IniFile::Game); !changed.empty())
-        return "UT2004.ini: " + changed;
+    const FilePair saved = resave(pair, folder);
+    if (saved.user != pair.user) return "User.ini changed by a save without edits " + firstDifference(pair.user, saved.user);
+    if (saved.game != pair.game)
+        return "UT2004.ini changed by a save without edits " + firstDifference(pair.game, saved.game);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a load and an unedited save must never do to a pair of files, whatever their bytes: crash,
-// keep changing on every save, or change a line the user did not touch. Shared by the fuzz target
+// What a load and an unedited save must never do to a pair of files, whatever their bytes: crash, or
+// write any byte other than the files' own. Shared by the fuzz target
 // (tools/fuzz) and the ordinary test over its seed corpus.
 #include <string>
 #include <string_view>
@@ -21,14 +21,8 @@ std::string joinPair(const FilePair& pair);
 /// collect, and the writer's rendering of both files.
 FilePair resave(const FilePair& pair, const std::string& folder);
 
-/// Loads and saves `pair` twice in `folder` (which ends with a separator and may be reused) and
-/// returns "" when every invariant holds, else what broke:
-/// - the second save gives the bytes of the first (a file whose last line lacks CR LF gains it at the
-///   first save and, like every file that ends in CR LF, one empty line at the second: for such a
-///   file the second and third saves must agree);
-/// - the first save changes no line but what the writer does on its own: apart from blank lines (whose
-///   runs shrink to one) and User.ini's alias lines (written as the alias pages' blocks), the output
-///   holds exactly the input's lines, byte for byte and in order; nothing is changed, dropped or added.
+/// Loads and saves `pair` in `folder` (which ends with a separator and may be reused) and returns ""
+/// when the save gave back both files byte for byte, else the first line where it did not.
 std::string checkResaveInvariants(const FilePair& pair, const std::string& folder);
 
 } // namespace resave_check

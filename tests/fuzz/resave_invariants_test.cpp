@@ -21,7 +21,7 @@ TEST(ResaveInvariants, HoldForEverySeedOfTheFuzzCorpus) {
     EXPECT_GT(seeds, 0) << "no seeds in " BREVANE_FUZZ_CORPUS;
 }
 
-TEST(ResaveInvariants, AFileWithoutItsFinalLineBreakSettlesAtTheFirstSave) {
+TEST(ResaveInvariants, AFileWithoutItsFinalLineBreakComesBackWithoutOne) {
     TempDir dir;
     EXPECT_EQ(resave_check::checkResaveInvariants({"[A]\r\nx=1", "y=2"}, dir.folder()), "");
 }
