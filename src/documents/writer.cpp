@@ -132,6 +132,9 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
     LineWriter writer(doc, out);
     bool speechAliasesWritten = false;
     bool aliasesWritten = false;
+    // The alias pages are the file's alias lists only once the user edited one of them; until then the
+    // lists stay as read, their unused slots included.
+    const bool aliasPagesChanged = inputs.speechAliasesChanged || inputs.aliasesChanged;
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const std::string& key = doc.keys[i];
         if (key == kQuietMenuHeader) {
@@ -142,12 +145,12 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
                 writer.writeAddedLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
             if (inputs.noToolTipsChanged && !sectionHasKey(doc, i, "bNoToolTips"))
                 writer.writeAddedLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
-        } else if (inputs.speechAliasesChanged && equalsIgnoreCase(key, "Aliases")) {
+        } else if (aliasPagesChanged && equalsIgnoreCase(key, "Aliases")) {
             // Any letter case: the alias page loaded this line too, so the block already holds it.
             // Written again as itself it would come back once more at every later load and save.
             if (!speechAliasesWritten) writer.writeBlock(i, inputs.textToSpeechAliases);
             speechAliasesWritten = true;
-        } else if (inputs.aliasesChanged && isAliasListKey(key)) {
+        } else if (aliasPagesChanged && isAliasListKey(key)) {
             if (!aliasesWritten) writer.writeBlock(i, inputs.aliases);
             aliasesWritten = true;
         } else {

@@ -28,11 +28,11 @@ struct WriterInputs {
 ///   line of that key in any letter case; "bNoToolTips=" likewise. A line that is there, even with an
 ///   empty value, is stored through the page and never doubled. Added lines take the ending most
 ///   lines of the file have;
-/// - when the user changed the text-to-speech alias page, the first line whose key is "Aliases"
-///   becomes that page's text and later such lines are dropped; when the user changed the alias
-///   page, the same for the keys containing "liases[". Letter case is ignored, as the alias pages
-///   ignore it when they load these lines: a line the pages show is written once, in its block. An
-///   alias list whose page is unchanged stays as read, its unused slots included;
+/// - once the user changed either alias page, the first line whose key is "Aliases" becomes the
+///   text-to-speech page's text and the first whose key contains "liases[" the alias page's text;
+///   later such lines are dropped. Letter case is ignored, as the alias pages ignore it when they load
+///   these lines: a line the pages show is written once, in its block. While neither page changed,
+///   every alias line stays as read, the unused slots included;
 /// - header lines are written from their key; a line the editor cannot read (LineKind::Verbatim: no
 ///   "=", or no key before it) exactly as it was read; every other line as key=value.
 std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs);

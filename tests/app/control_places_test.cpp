@@ -31,11 +31,11 @@ TEST(ControlPlaces, EveryRowsToolTipNamesItsFileSectionAndKeyAfterItsOwnToolTip)
         EXPECT_EQ(tip.rfind(control.toolTip(), 0), 0u) << row.name << ": its own tool tip comes first";
         if (row.key.empty()) {
             // Bind boxes: the line of the key shown.
-            EXPECT_NE(tip.find(file + " \xB7 "), std::string::npos) << row.name << ": " << tip;
+            EXPECT_NE(tip.find(file + " \xC2\xB7 "), std::string::npos) << row.name << ": " << tip;
             continue;
         }
         const std::string place =
-            row.section.empty() ? file + " \xB7 " + row.key : file + " \xB7 " + row.section + " \xB7 " + row.key;
+            row.section.empty() ? file + " \xC2\xB7 " + row.key : file + " \xC2\xB7 " + row.section + " \xC2\xB7 " + row.key;
         EXPECT_NE(tip.find(place), std::string::npos) << row.name << ": " << tip;
     }
 }
@@ -46,25 +46,25 @@ TEST(ControlPlaces, ExamplesOfEachKindOfPlace) {
     auto tipOf = [&](const std::string& name) {
         return brevane::toolTipWithPlaces(pages, *loaded.ini.form.find(name));
     };
-    EXPECT_EQ(tipOf("tbx_FOV"), "User.ini \xB7 DesiredFOV");
-    EXPECT_EQ(tipOf("tbx_IRCColor(14)"), "User.ini \xB7 [XWeapons.FlakCannon] \xB7 CustomCrossHairColor");
+    EXPECT_EQ(tipOf("tbx_FOV"), "User.ini \xC2\xB7 DesiredFOV");
+    EXPECT_EQ(tipOf("tbx_IRCColor(14)"), "User.ini \xC2\xB7 [XWeapons.FlakCannon] \xC2\xB7 CustomCrossHairColor");
     // A resolution box writes two keys; a control listed twice for one key names it once.
-    EXPECT_EQ(tipOf("cbx_Video(1)"), "UT2004.ini \xB7 [WinDrv.WindowsClient] \xB7 WindowedViewportX\n"
-                                     "UT2004.ini \xB7 [WinDrv.WindowsClient] \xB7 WindowedViewportY");
-    EXPECT_EQ(tipOf("c_Video(0)"), "UT2004.ini \xB7 [WinDrv.WindowsClient] \xB7 StartupFullscreen");
+    EXPECT_EQ(tipOf("cbx_Video(1)"), "UT2004.ini \xC2\xB7 [WinDrv.WindowsClient] \xC2\xB7 WindowedViewportX\n"
+                                     "UT2004.ini \xC2\xB7 [WinDrv.WindowsClient] \xC2\xB7 WindowedViewportY");
+    EXPECT_EQ(tipOf("c_Video(0)"), "UT2004.ini \xC2\xB7 [WinDrv.WindowsClient] \xC2\xB7 StartupFullscreen");
     EXPECT_TRUE(
         endsWith(tipOf("tbx_Stat_Name"), "\n" + brevane::placesOf(pages, *loaded.ini.form.find("tbx_Stat_Name"))));
-    EXPECT_EQ(tipOf("tbx_Stat_Name").rfind("\"Stat Name\" Must be At Least 6 Characters Long\nUser.ini \xB7 ", 0),
+    EXPECT_EQ(tipOf("tbx_Stat_Name").rfind("\"Stat Name\" Must be At Least 6 Characters Long\nUser.ini \xC2\xB7 ", 0),
               0u);
     // A bind box names the line of the key it shows, and follows a new capture.
     tk::TextBox& jump = pages.bindKeys.tbx_Bind[16];
     ASSERT_EQ(brevane::kBindCatalogue[8].command, std::string("Jump"));
     jump.setText("Space");
-    EXPECT_TRUE(endsWith(tipOf("tbx_Bind(16)"), "\nUser.ini \xB7 Space=Jump"));
+    EXPECT_TRUE(endsWith(tipOf("tbx_Bind(16)"), "\nUser.ini \xC2\xB7 Space=Jump"));
     jump.setText("");
-    EXPECT_TRUE(endsWith(tipOf("tbx_Bind(16)"), "\nUser.ini \xB7 <key>=Jump"));
+    EXPECT_TRUE(endsWith(tipOf("tbx_Bind(16)"), "\nUser.ini \xC2\xB7 <key>=Jump"));
     // Each button of an option group names the group's place.
-    EXPECT_EQ(tipOf(pages.resolutionRender.RenOption[0].name()), "UT2004.ini \xB7 RenderDevice");
+    EXPECT_EQ(tipOf(pages.resolutionRender.RenOption[0].name()), "UT2004.ini \xC2\xB7 RenderDevice");
     EXPECT_EQ(tipOf("pb_Player"), "");
 }
 

@@ -129,26 +129,35 @@ TEST(RawIniPages, EmptySearchOnAnEmptyPageIsNotFoundAndOtherKeysDoNothing) {
 }
 
 TEST(RawIniPages, FindIgnoresCaseOfWindows1252LettersToo) {
-    EXPECT_EQ(brevane::findIgnoringCase("Name=J\xc9R\xd4ME", "j\xe9r\xf4me"), 6u);
-    EXPECT_EQ(brevane::findIgnoringCase("a\xd7"
+    // "Name=JÉRÔME" finds "jérôme"; "a×b" does not find "a÷b"; "Œ" finds "œ".
+    EXPECT_EQ(brevane::findIgnoringCase("Name=J\xc3\x89R\xc3\x94ME", "j\xc3\xa9r\xc3\xb4me"), 6u);
+    EXPECT_EQ(brevane::findIgnoringCase("a\xc3\x97"
                                         "b",
-                                        "a\xf7"
+                                        "a\xc3\xb7"
                                         "b"),
               0u)
         << "the multiplication sign is no letter";
+    EXPECT_EQ(brevane::findIgnoringCase("x\xc5\x92", "\xc5\x93"), 2u);
     EXPECT_EQ(brevane::findIgnoringCase("abc", "abcd"), 0u);
 }
 
 TEST(RawIniPages, SaveWritesThePageTextPlusOneCrLf) {
-    const std::string texts[] = {"", "[URL]", "[URL]\r\n", "a\r\n\r\n", std::string("\x80\xe9\x1b\0z", 5)};
-    for (const std::string &text : texts) {
+    // The page shows a Windows-1252 file: the euro sign goes back as its one byte.
+    const struct {
+        std::string text, bytes;
+    } cases[] = {{"", ""},
+                 {"[URL]", "[URL]"},
+                 {"[URL]\r\n", "[URL]\r\n"},
+                 {"a\r\n\r\n", "a\r\n\r\n"},
+                 {std::string("\xe2\x82\xac\x1b\0z", 6), std::string("\x80\x1b\0z", 4)}};
+    for (const auto &[text, bytes] : cases) {
         TempDir dir;
         RawPagesFixture f(text, "other page");
         f.state.SystemFolder = dir.folder();
         f.files.nextPath = dir.folder() + "copy of User.ini";
         writeBytes(f.files.nextPath, "an older file that is longer than the new one");
         f.pages.cb_SaveUserText[0].userClicks();
-        EXPECT_EQ(readBytes(f.files.nextPath), text + "\r\n");
+        EXPECT_EQ(readBytes(f.files.nextPath), bytes + "\r\n");
         // As File > Save writes: the file replaced is kept beside it, and no temporary file is left.
         EXPECT_EQ(readBytes(f.files.nextPath + ".bak"), "an older file that is longer than the new one");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),

@@ -268,7 +268,7 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         {{"tbx_WeaponPriority(3)=Foo"}, 1, {"takes the name of the weapon to move there", "Flak Cannon"}},
         {{"tbx_Total_Unockedl_Char=5"}, 1, {"the window only shows its value"}},
         {{"tbx_IRCColor(0)=5"}, 1, {"set txb_IRC_Red(0), txb_IRC_Green(0) and txb_IRC_Blue(0)"}},
-        {{"tbx_Name=\xe4\xb8\xad"}, 1, {"cannot hold (they are Windows-1252 text)"}},
+        {{"tbx_Name=\xe4\xb8\xad"}, 1, {"cannot hold (it is Windows-1252 text)"}},
         // A line break would write a line of its own into User.ini.
         {{"tbx_Name=Bob\r\nInjected=1"}, 1, {"tbx_Name: the value holds a line break (CR, LF or NUL)"}},
         {{"cb_Character=Jakob\n"}, 1, {"cb_Character: the value holds a line break"}},

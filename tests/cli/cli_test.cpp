@@ -45,8 +45,9 @@ TEST(Cli, ResaveWritesWhatFileSaveWritesAfterStart) {
 
     for (const char* name : {"User.ini", "UT2004.ini"}) {
         EXPECT_EQ(byCli.read(name), byEditor.read(name)) << name;
-        EXPECT_NE(byCli.read(name), readBytes(fixture(std::string("cli/System/") + name)))
-            << name << " was rewritten";
+        // Nothing was edited: the blank runs, the unused alias slot and the missing last line break
+        // of the fixture all come back as they were.
+        EXPECT_EQ(byCli.read(name), readBytes(fixture(std::string("cli/System/") + name))) << name;
         EXPECT_EQ(readBytes(byCli.dir.path() / (std::string(name) + ".bak")),
                   readBytes(fixture(std::string("cli/System/") + name)));
     }
@@ -55,24 +56,26 @@ TEST(Cli, ResaveWritesWhatFileSaveWritesAfterStart) {
 TEST(Cli, DryRunTouchesNothingAndPrintsTheDiffOfTheSave) {
     Folder dry, real;
     const auto stamp = fs::last_write_time(dry.dir.path() / "User.ini");
-    const CliRun run = cli({"resave", dry.path(), "--dry-run"});
+    EXPECT_EQ(cli({"resave", dry.path(), "--dry-run"}).out, "") << "a save without edits changes nothing";
+    const CliRun run = cli({"set", dry.path(), "tbx_FOV=100", "--dry-run"});
     ASSERT_EQ(run.code, 0) << run.err;
     for (const char* name : {"User.ini", "UT2004.ini"})
         EXPECT_EQ(dry.read(name), readBytes(fixture(std::string("cli/System/") + name))) << name;
     EXPECT_EQ(fs::last_write_time(dry.dir.path() / "User.ini"), stamp);
     EXPECT_EQ(std::distance(fs::directory_iterator(dry.dir.path()), fs::directory_iterator()), 2);
 
-    // The printed diff, applied to the files, gives exactly what a real resave writes.
-    ASSERT_EQ(cli({"resave", real.path()}).code, 0);
+    // The printed diff, applied to the files, gives exactly what the real command writes.
+    ASSERT_EQ(cli({"set", real.path(), "tbx_FOV=100"}).code, 0);
     const std::size_t second = run.out.find("--- a/UT2004.ini");
     ASSERT_EQ(run.out.rfind("--- a/User.ini", 0), 0u) << run.out;
-    ASSERT_NE(second, std::string::npos) << run.out;
-    EXPECT_EQ(applyUnifiedDiff(dry.read("User.ini"), run.out.substr(0, second)), real.read("User.ini"));
-    EXPECT_EQ(applyUnifiedDiff(dry.read("UT2004.ini"), run.out.substr(second)), real.read("UT2004.ini"));
+    const std::string userDiff = run.out.substr(0, second);
+    EXPECT_EQ(applyUnifiedDiff(dry.read("User.ini"), userDiff), real.read("User.ini"));
+    if (second != std::string::npos)
+        EXPECT_EQ(applyUnifiedDiff(dry.read("UT2004.ini"), run.out.substr(second)), real.read("UT2004.ini"));
+    else
+        EXPECT_EQ(real.read("UT2004.ini"), dry.read("UT2004.ini"));
 
-    // A file without a final line break gains one, and with it an empty last line on the next save;
-    // from then on a save changes nothing.
-    ASSERT_EQ(cli({"resave", real.path()}).code, 0);
+    // From then on a save changes nothing.
     const CliRun again = cli({"resave", real.path(), "--dry-run"});
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(again.out, "");

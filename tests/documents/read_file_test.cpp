@@ -59,6 +59,17 @@ TEST(ReadFile, FailuresCarryTheSystemReason) {
     }
 }
 
+TEST(ReadFile, AFileLargerThanAnySettingsFileIsRefusedUnread) {
+    TempDir dir;
+    const auto big = dir.path() / "User.ini";
+    writeBytes(big, "");
+    std::filesystem::resize_file(big, kLargestReadableFile + 1); // sparse: nothing is written
+    FileText read = ReadFile(big.string());
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error.rfind("Larger than 256 MB", 0), 0u) << read.error;
+    EXPECT_EQ(read.text, "");
+}
+
 TEST(ReadFile, ReadsPastTheSizeTheSystemReports) {
     // Files under /proc report a size of 0 and still have contents; a file can also grow after its
     // size was asked. Either way the whole text is read.

@@ -140,7 +140,7 @@ TEST(Writer, UserIniAliasesQuietMenuAndStoredValues) {
                                           }));
     // The game's file has no alias or QuietMenu rules.
     EXPECT_EQ(renderGameIni(loaded(joined({"[XInterface.GUIController]", "Aliases=a", "Aliases[0]=b"}))),
-              crlf({"[XInterface.GUIController]", "Aliases=a", "Aliases[0]=b"}));
+              joined({"[XInterface.GUIController]", "Aliases=a", "Aliases[0]=b"}));
 }
 
 TEST(Writer, MenuLinesAreAddedOnlyForAChangedBoxWhoseSectionLacksTheKey) {
@@ -151,17 +151,17 @@ TEST(Writer, MenuLinesAreAddedOnlyForAChangedBoxWhoseSectionLacksTheKey) {
         std::string out;
     } cases[] = {
         {in, true, true,
-         crlf({"[XInterface.GUIController]", "bQuietMenu=True", "bNoToolTips=False", "MenuFont=Big"})},
-        {in, false, true, crlf({"[XInterface.GUIController]", "bNoToolTips=False", "MenuFont=Big"})},
+         joined({"[XInterface.GUIController]", "bQuietMenu=True", "bNoToolTips=False", "MenuFont=Big"})},
+        {in, false, true, joined({"[XInterface.GUIController]", "bNoToolTips=False", "MenuFont=Big"})},
         // Untouched boxes add nothing to a file that never had the lines.
-        {in, false, false, crlf({"[XInterface.GUIController]", "MenuFont=Big"})},
+        {in, false, false, joined({"[XInterface.GUIController]", "MenuFont=Big"})},
         // A line that is there, even empty or in another letter case, is never doubled.
         {joined({"[XInterface.GUIController]", "bQuietMenu=", "bnotooltips=True"}), true, true,
-         crlf({"[XInterface.GUIController]", "bQuietMenu=", "bnotooltips=True"})},
+         joined({"[XInterface.GUIController]", "bQuietMenu=", "bnotooltips=True"})},
         // A line of another section does not count.
         {joined({"[XInterface.GUIController]", "[Other]", "bQuietMenu=False"}), true, false,
-         crlf({"[XInterface.GUIController]", "bQuietMenu=True", "[Other]", "bQuietMenu=False"})},
-        {joined({"[xinterface.guicontroller]", "x=1"}), true, true, crlf({"[xinterface.guicontroller]", "x=1"})},
+         joined({"[XInterface.GUIController]", "bQuietMenu=True", "[Other]", "bQuietMenu=False"})},
+        {joined({"[xinterface.guicontroller]", "x=1"}), true, true, joined({"[xinterface.guicontroller]", "x=1"})},
     };
     for (const auto& c : cases) {
         WriterInputs inputs;
@@ -179,8 +179,7 @@ TEST(Writer, AnAliasListIsWrittenOnlyWhenItsPageChanged) {
     inputs.aliases = "Aliases[0]=x"; // the page as loaded: the unused slot is not shown
     inputs.textToSpeechAliases = "Aliases=y";
     EXPECT_EQ(renderUserIni(loaded(file), inputs), file);
-    // A changed page replaces its list, its lines joined by the file's own ending; the other list
-    // stays as read.
+    // A changed page replaces its list, its lines joined by the file's own ending.
     inputs.aliasesChanged = true;
     inputs.aliases = "Aliases[0]=x\r\nAliases[1]=z";
     EXPECT_EQ(renderUserIni(loaded(file), inputs), "[A]\nAliases[0]=x\nAliases[1]=z\nAliases=y\n\nc=1\n");
@@ -204,7 +203,7 @@ TEST(Writer, AliasLinesInAnotherLetterCaseStandOnlyInTheirBlock) {
     // Alone, a line in another case is its own block and comes back as it was.
     inputs.textToSpeechAliases = "aliases=(MatchWords=(\"z\"))";
     EXPECT_EQ(renderUserIni(loaded(joined({"[A]", "aliases=(MatchWords=(\"z\"))"})), inputs),
-              crlf({"[A]", "aliases=(MatchWords=(\"z\"))"}));
+              joined({"[A]", "aliases=(MatchWords=(\"z\"))"}));
 }
 
 TEST(Writer, EveryByteValueAndEveryLineOfALongFileSurvive) {

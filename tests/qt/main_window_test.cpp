@@ -194,9 +194,9 @@ TEST(Binder, TypingReachesChangeAndModelTextShowsInTheWidget) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
     QTest::keyClicks(edit.get(), "9");
     QTest::sendKeyEvent(QTest::Click, edit.get(), Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
-    EXPECT_EQ(box.text(), "9\xe9");
-    EXPECT_EQ(changes.back(), "9\xe9");
-    box.setText("caf\xe9 \x80");
+    EXPECT_EQ(box.text(), "9\xc3\xa9");
+    EXPECT_EQ(changes.back(), "9\xc3\xa9");
+    box.setText("caf\xc3\xa9 \xe2\x82\xac");
     EXPECT_EQ(edit->text(), QString::fromUtf8("café €"));
 }
 

@@ -1,5 +1,5 @@
 // Text through the real editors: a one-line box drops the line breaks of a paste, and the alias and
-// raw pages give back every Windows-1252 character they were given, edited or not.
+// raw pages give back every character they were given, edited or not.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "documents/windows1252.h"
 #include "qt/binder.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/form.h"
@@ -46,11 +47,13 @@ TEST(TextPagesOnScreen, EveryCharacterComesBackAfterAnEdit) {
     std::unique_ptr<QPlainTextEdit> edit(binder.richText(box));
     edit->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
-    // Every byte but NUL (Qt's editor ends its text there), a lone CR and a lone LF among CR LF pairs.
+    // Every character up to U+00FF but NUL (Qt's editor ends its text there), one beyond U+FFFF, a
+    // lone CR and a lone LF among CR LF pairs.
     std::string all;
-    for (int b = 1; b < 256; ++b)
-        all += static_cast<char>(b);
-    const std::string text = "[A]\r\nName=Bob\xa0the\xa0"
+    for (char32_t c = 1; c < 256; ++c)
+        brevane::appendUtf8(all, c);
+    all += "\xf0\x9d\x84\x9e";
+    const std::string text = "[A]\r\nName=Bob\xc2\xa0the\xc2\xa0"
                              "Brave\r\n" +
                              all + "\r\nlone\rcr and lone\nlf\r\n\r\n";
     box.setText(text);

@@ -97,8 +97,9 @@ TEST_F(PriorityPage, ReadsPrioritiesRoundedHalfToEven) {
         int read;
     };
     const Case cases[] = {{"7.5", 8},    {"6.5", 6},    {"0.5", 0},      {"1.5", 2}, {"2.4999", 2},
-                          {"15.51", 16}, {"3abc", 3},   {"1 2", 12},     {"", 0},    {"abc", 0},
-                          {"-0.5", 0},   {"1.6e1", 16}, {"99999", 32767}};
+                          {"15.51", 16}, {"3abc", 3},   {"1 2", 12},     {"abc", 0}, {"-0.5", 0},
+                          {"1.6e1", 16}, {"99999", 32767},
+                          {"", 6}}; // an empty value is the Minigun's default
     for (const Case& c : cases) {
         std::array<std::optional<std::string>, kWeapons> values{};
         values[8] = c.stored; // Minigun
@@ -106,17 +107,19 @@ TEST_F(PriorityPage, ReadsPrioritiesRoundedHalfToEven) {
         page.load();
         EXPECT_EQ(page.PriorityTable[8], c.read) << c.stored;
     }
-    // And the slot follows the rounded number. The weapons without a value claim no slot: they fill
-    // the free ones from the bottom, in weapon order.
-    std::array<std::optional<std::string>, kWeapons> values{};
-    values[0] = "7.5"; // Redeemer
-    values[1] = "6.5"; // Ion Painter
+    // And the slot follows the rounded number.
+    std::array<std::optional<std::string>, kWeapons> values =
+        numbered({16, 15, 14, 10, 9, 8, 7, 11, 6, 13, 5, 4, 12, 3, 2, 1, 0});
+    values[0] = "7.5";  // Redeemer
+    values[5] = "16";   // Rocket Launcher, whose 8 the Redeemer takes
+    values[1] = "6.5";  // Ion Painter
+    values[8] = "15.1"; // Minigun, whose 6 the Ion Painter takes
     open(userIniWith(values));
     page.load();
     EXPECT_EQ(slot(8), "Redeemer");
     EXPECT_EQ(slot(6), "Ion Painter");
-    EXPECT_EQ(slot(0), kWeaponSections[2].displayName);
-    EXPECT_EQ(slot(16), "Translauncher");
+    EXPECT_EQ(slot(16), "Rocket Launcher");
+    EXPECT_EQ(slot(15), "Minigun");
 }
 
 TEST_F(PriorityPage, EqualPrioritiesGiveTheSlotToTheLaterWeaponAndTheOtherTheLowestFreeSlot) {

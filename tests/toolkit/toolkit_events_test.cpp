@@ -53,7 +53,7 @@ TEST(OneLineBoxes, DropTheLineBreaksATypedOrPastedTextHolds) {
         std::string kept;
     } cases[] = {
         {"Bob\r\nInjected=1", "BobInjected=1"},   {std::string("a\0b", 3), "ab"}, {"\rx\ny\n", "xy"}, {"\r\n", ""},
-        {"caf\xe9 \xa0\x85", "caf\xe9 \xa0\x85"}, // everything else stays
+        {"caf\xc3\xa9 \xc2\xa0\xc2\x85", "caf\xc3\xa9 \xc2\xa0\xc2\x85"}, // everything else stays
     };
     for (const auto& c : cases) {
         box.userTypes(c.typed);
@@ -67,6 +67,31 @@ TEST(OneLineBoxes, DropTheLineBreaksATypedOrPastedTextHolds) {
     repaints = 0;
     box.userTypes("Bob\n");
     EXPECT_EQ(repaints, 1);
+}
+
+TEST(OneLineBoxes, ATextTheBoxRefusesIsNotTakenAndTheBoxSaysWhy) {
+    tk::Form form;
+    tk::TextBox box(form, "tbx_Name");
+    tk::ComboBox combo(form, "cb_Character");
+    int repaints = 0, changes = 0;
+    std::vector<std::string> told;
+    box.setViewUpdater([&](tk::Property p) { repaints += p == tk::Property::Text; });
+    box.Change = [&] { ++changes; };
+    for (auto* refusing : {&box.Refuses, &combo.Refuses})
+        *refusing = [](const std::string& text) { return text.find('!') == std::string::npos ? "" : "no !"; };
+    box.Refused = combo.Refused = [&](const std::string& why) { told.push_back(why); };
+    box.setText("Bob");
+    combo.setText("Bob");
+    repaints = changes = 0;
+    box.userTypes("Bob!");
+    combo.userTypes("Bob!");
+    EXPECT_EQ(box.text(), "Bob");
+    EXPECT_EQ(combo.text(), "Bob");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(repaints, 1) << "the view shows what was typed until told otherwise";
+    EXPECT_EQ(told, (std::vector<std::string>{"no !", "no !"}));
+    box.userTypes("Bobby");
+    EXPECT_EQ(box.text(), "Bobby");
 }
 
 TEST(ComboBoxClick, FiresOnlyWhenTheUserPicksAnEntry) {
