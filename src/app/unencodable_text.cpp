@@ -21,8 +21,7 @@ std::string refusal(const AppState& state, IniFile file, const std::string& text
            ", which is " + encodingName(doc.form.encoding) + " text. The box keeps what it had.";
 }
 
-template <typename Box>
-void install(Box& box, IniFile file, const AppState& state, const tk::Services& services) {
+template <typename Box> void install(Box& box, IniFile file, const AppState& state, const tk::Services& services) {
     box.Refuses = [&state, file](const std::string& text) { return refusal(state, file, text); };
     box.Refused = [&services](const std::string& why) {
         if (services.messages) services.messages->show(why, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
@@ -31,7 +30,8 @@ void install(Box& box, IniFile file, const AppState& state, const tk::Services& 
 
 } // namespace
 
-void refuseWhatTheFilesCannotHold(Pages& pages, tk::Form& form, const AppState& state, const tk::Services& services) {
+void refuseWhatTheFilesCannotHold(Pages& pages, tk::Form& form, const AppState& state,
+                                  const tk::Services& services) {
     for (const RowInfo& row : managedRows(pages)) {
         if (!row.control) continue;
         tk::Control* control = form.find(row.name);

@@ -11,6 +11,7 @@ namespace brevane {
 /// Makes every text and combo box of a settings row refuse a text holding a character its row's file
 /// cannot hold in that file's encoding (as loaded last): the box keeps its text and a message says
 /// which character and why. `services` is read at each refusal.
-void refuseWhatTheFilesCannotHold(Pages& pages, tk::Form& form, const AppState& state, const tk::Services& services);
+void refuseWhatTheFilesCannotHold(Pages& pages, tk::Form& form, const AppState& state,
+                                  const tk::Services& services);
 
 } // namespace brevane

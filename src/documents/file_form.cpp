@@ -51,7 +51,9 @@ FileForm detectForm(std::string_view bytes) {
 
 std::string_view byteOrderMark(FileForm form) {
     if (!form.byteOrderMark) return {};
-    return form.encoding == TextEncoding::Utf16Le ? kUtf16LeMark : form.encoding == TextEncoding::Utf8 ? kUtf8Mark : "";
+    return form.encoding == TextEncoding::Utf16Le ? kUtf16LeMark
+           : form.encoding == TextEncoding::Utf8  ? kUtf8Mark
+                                                  : "";
 }
 
 std::string decodeText(std::string_view bytes, TextEncoding encoding) {

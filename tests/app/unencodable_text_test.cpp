@@ -28,8 +28,9 @@ TEST(UnencodableText, AWindows1252FileRefusesOmegaAndTakesEAcute) {
     ansi.name().userTypes("\xCE\xA9mega"); // "Ωmega"
     EXPECT_EQ(ansi.name().text(), "Player");
     ASSERT_EQ(ansi.s.messages.shown.size(), 1u);
-    EXPECT_NE(ansi.s.messages.shown[0].text.find("\"\xCE\xA9\" cannot be stored in User.ini, which is Windows-1252"),
-              std::string::npos)
+    EXPECT_NE(
+        ansi.s.messages.shown[0].text.find("\"\xCE\xA9\" cannot be stored in User.ini, which is Windows-1252"),
+        std::string::npos)
         << ansi.s.messages.shown[0].text;
     ansi.name().userTypes("Caf\xC3\xA9");
     EXPECT_EQ(ansi.name().text(), "Caf\xC3\xA9");

@@ -201,7 +201,8 @@ TEST(CliForms, ALoneLfNoLongerJoinsTwoSettings) {
     EXPECT_NE(show.out.find("tbx_FOV2\t85\t"), std::string::npos) << show.out;
     const CliRun set = cli({"set", dir.path().string(), "tbx_FOV=100"});
     EXPECT_EQ(set.code, 0) << set.err;
-    EXPECT_EQ(readBytes(dir.path() / "User.ini"), "[Engine.PlayerController]\r\nDesiredFOV=100\nDefaultFOV=85\r\n");
+    EXPECT_EQ(readBytes(dir.path() / "User.ini"),
+              "[Engine.PlayerController]\r\nDesiredFOV=100\nDefaultFOV=85\r\n");
 }
 
 TEST(CliForms, WhatIsNoRegularFileIsRefusedAtOnce) {

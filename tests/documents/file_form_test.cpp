@@ -18,9 +18,9 @@ TEST(FileForm, IsDecidedOnceFromTheBytes) {
         {"Name=J\xE9r\xF4me\r\n", {TextEncoding::Windows1252, false}},
         {"Name=J\xC3\xA9r\xC3\xB4me\r\n", {TextEncoding::Utf8, false}},
         {"Name=\xC3\xA9 and a stray \xE9", {TextEncoding::Windows1252, false}},
-        {"Name=\xC3", {TextEncoding::Windows1252, false}},          // cut short
-        {"Name=\xC0\xAF", {TextEncoding::Windows1252, false}},      // overlong
-        {"Name=\xED\xA0\x80", {TextEncoding::Windows1252, false}},  // a surrogate
+        {"Name=\xC3", {TextEncoding::Windows1252, false}},         // cut short
+        {"Name=\xC0\xAF", {TextEncoding::Windows1252, false}},     // overlong
+        {"Name=\xED\xA0\x80", {TextEncoding::Windows1252, false}}, // a surrogate
         {"\xEF\xBB\xBFName=Player", {TextEncoding::Utf8, true}},
         {"\xEF\xBB\xBFName=\xE9", {TextEncoding::Utf8, true}}, // the mark decides, even over bad bytes
         {std::string("\xFF\xFEN\0", 4), {TextEncoding::Utf16Le, true}},
