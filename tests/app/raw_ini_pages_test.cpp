@@ -168,6 +168,21 @@ TEST(RawIniPages, SaveWritesThePageTextPlusOneCrLf) {
     }
 }
 
+TEST(RawIniPages, APageShowsTheDecodedTextAndSavesInTheFilesOwnForm) {
+    // UT2004.ini as UTF-16LE with LF line ends: "[URL]", "Name=Jérôme".
+    static const char kBytes[] = "\xFF\xFE[\0U\0R\0L\0]\0\n\0N\0a\0m\0e\0=\0J\0\xE9\0r\0\xF4\0m\0e\0\n\0";
+    const std::string utf16(kBytes, sizeof kBytes - 1);
+    TempDir dir;
+    RawPagesFixture f("", "");
+    f.state.gameIni.load(utf16);
+    EXPECT_EQ(brevane::pageText(f.state.gameIni), "[URL]\r\nName=J\xC3\xA9r\xC3\xB4me\r\n");
+    f.RTB_User[1].setText("[URL]\r\nName=J\xC3\xA9r\xC3\xB4me");
+    f.state.SystemFolder = dir.folder();
+    f.files.nextPath = dir.folder() + "copy.ini";
+    f.pages.cb_SaveUserText[1].userClicks();
+    EXPECT_EQ(readBytes(f.files.nextPath), utf16);
+}
+
 TEST(RawIniPages, SaveCancelledWritesNothingAndAFailedSaveNamesTheFile) {
     TempDir dir;
     RawPagesFixture f(kUserText, kGameText);
