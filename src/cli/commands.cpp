@@ -187,7 +187,7 @@ int find(const std::string& dir, const std::string& text, bool json, const std::
          std::ostream& out, std::ostream& err) {
     Session session(programFolder);
     if (!session.load(dir, err)) return 1;
-    const std::vector<RowInfo> found = findSettings(managedRows(session.ini.pages), fromTerminal(text).bytes);
+    const std::vector<RowInfo> found = findSettings(managedRows(session.ini.pages), fromTerminal(text));
     if (found.empty()) {
         err << "brevane-cli: no setting matches " << quoted(text) << "\n";
         return 1;

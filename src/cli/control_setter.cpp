@@ -146,8 +146,7 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
         return error;
     }
     const Target& target = found->second;
-    if (!fromTerminal(value).representable) return name + ": " + quoted(value) + " is not UTF-8 text";
-    const std::string bytes = fromTerminal(value).bytes;
+    const std::string bytes = fromTerminal(value);
     // The window refuses such a character as it is typed; written, it would become "?".
     const ConfigDocument& file = documentOf(m_ini.state, target.file);
     if (const std::optional<char32_t> lacking = firstUnencodable(bytes, file.form.encoding))
@@ -195,7 +194,7 @@ std::vector<std::string> ControlSetter::takeMessages() {
 
 AssignmentOutcome ControlSetter::apply(const std::string& name, const std::string& value) {
     const Target& target = m_targets.at(name);
-    const std::string bytes = fromTerminal(value).bytes;
+    const std::string bytes = fromTerminal(value);
     takeMessages(); // anything said before belongs to earlier steps
     AssignmentOutcome outcome;
     switch (kindOf(target)) {

@@ -11,11 +11,10 @@ std::string forTerminal(std::string_view text) {
     return lf;
 }
 
-CoreText fromTerminal(std::string_view utf8) {
-    CoreText out;
-    out.bytes = decodeText(utf8, TextEncoding::Utf8);
-    out.representable = out.bytes == utf8;
-    return out;
+std::string fromTerminal(std::string_view argument) {
+    const TextEncoding encoding =
+        detectForm(argument).encoding == TextEncoding::Windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    return decodeText(argument, encoding);
 }
 
 } // namespace brevane::cli

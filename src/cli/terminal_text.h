@@ -13,13 +13,9 @@ inline std::string quoted(const std::string& utf8) {
     return "\"" + utf8 + "\"";
 }
 
-/// A command-line argument as the core's text. `representable` is false when the argument is not
-/// valid UTF-8 (each such byte became U+FFFD). Whether a file can hold its characters depends on
-/// the file's encoding and is asked where the value is taken.
-struct CoreText {
-    std::string bytes;
-    bool representable = true;
-};
-CoreText fromTerminal(std::string_view utf8);
+/// A command-line argument as the core's UTF-8 text. An argument that is not valid UTF-8 is read as
+/// Windows-1252, the code page a Western Windows console hands its programs. Whether a file can hold
+/// each character depends on the file's encoding and is asked where the value is taken.
+std::string fromTerminal(std::string_view argument);
 
 } // namespace brevane::cli

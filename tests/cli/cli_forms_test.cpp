@@ -11,6 +11,7 @@
 #endif
 
 #include "cli/cli_run.h"
+#include "cli/terminal_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -180,6 +181,13 @@ TEST(CliForms, TypedTextIsWrittenInTheFilesEncodingOrRefused) {
     EXPECT_NE(omega.err.find("Windows-1252"), std::string::npos) << omega.err;
     EXPECT_EQ(refused.read("User.ini"), user);
     EXPECT_FALSE(fs::exists(refused.dir.path() / "User.ini.bak"));
+}
+
+TEST(CliForms, AnArgumentThatIsNotUtf8IsReadAsWindows1252) {
+    // A Western Windows console hands its programs Windows-1252 bytes.
+    EXPECT_EQ(brevane::cli::fromTerminal("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(brevane::cli::fromTerminal("Caf\xC3\xA9"), "Caf\xC3\xA9");
+    EXPECT_EQ(brevane::cli::fromTerminal("Name"), "Name");
 }
 
 TEST(CliForms, AnLfPairStaysFreeOfCarriageReturns) {
