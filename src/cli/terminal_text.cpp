@@ -12,8 +12,9 @@ std::string forTerminal(std::string_view text) {
 }
 
 std::string fromTerminal(std::string_view argument) {
-    const TextEncoding encoding =
-        detectForm(argument).encoding == TextEncoding::Windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    const TextEncoding encoding = detectForm(argument).encoding == TextEncoding::Windows1252
+                                      ? TextEncoding::Windows1252
+                                      : TextEncoding::Utf8;
     return decodeText(argument, encoding);
 }
 
