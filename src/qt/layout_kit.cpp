@@ -11,12 +11,4 @@ QGroupBox* makeFrame(const QString& title, QGridLayout*& grid) {
     return frame;
 }
 
-QWidget* makePage(QGridLayout*& grid) {
-    auto* page = new QWidget;
-    grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setSpacing(6);
-    return page;
-}
-
 } // namespace brevane::qt

@@ -1,5 +1,5 @@
 #pragma once
-// Small layout helpers shared by the tabs, so every page has the same margins, frames and spacing.
+// The frame every page draws its groups in: a titled box with a tight grid inside.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QString>
@@ -8,7 +8,5 @@ namespace brevane::qt {
 
 /// A titled frame with a grid inside, tight margins.
 QGroupBox* makeFrame(const QString& title, QGridLayout*& grid);
-/// A tab page with a grid of frames.
-QWidget* makePage(QGridLayout*& grid);
 
 } // namespace brevane::qt

@@ -1,6 +1,7 @@
 #pragma once
-// The row engine: each settings page is a table of rows, and the page's load step, its collect step,
-// its listing (brevane-cli) and its layout all read that one table.
+// The row engine: each settings page is a table of rows, and the page's load step, its collect step
+// and its listing (brevane-cli, Find Setting) read that one table; where each row stands on screen is
+// described once, by the row's name, in the tab descriptions of src/pages.
 //
 // A row names a control (or an option group), its caption, the file, the section ("" for anywhere),
 // the key and a rule. The engine does the lookups:
@@ -12,6 +13,14 @@
 // Rules are small named functions (rules.h): Switch, Text, FirstN(n), Number4, Count, Team, Level...
 // A row that is not one key of one section (a resolution pair, the render device block) gives its rule
 // a `custom` load and collect that do their own lookups through the same helpers.
+//
+// How a new setting plugs in: a line in its page's table and a line in its tab's description, nothing
+// else. "Landing Shake" is one:
+//     {25, "Landing Shake", "bLandingShake"},                    the kHud table, settings/switches.cpp
+//     addSwitchGroup(cells, "F O R C E   F E E D B A C K", {24, 23, 22, 21, 25});    pages/bind_pages.cpp
+// The table line makes the control c_Hud(25), loads and saves it; the 25 in the description puts its
+// check box under its heading, with the caption from the table. A row on no tab, or on two, fails the
+// description's test with its name.
 //
 // How a new page plugs in:
 //   1. Write a class deriving from TablePage (settings/table_page.h) in settings/<page>.h/.cpp. Its
@@ -25,7 +34,8 @@
 //   3. Override load()/collect() only for work outside the table (a state flag, a section decided at
 //      load), calling TablePage::load()/collect() for the rows.
 //   4. Add the page as a member of Pages (app/pages.h) and put it in its slot of Pages::loadOrder().
-//   5. Lay its frames out in a function under src/qt/frames/, reading captions from the same rows.
+//   5. Place its rows in the tab descriptions (pages/*_page.cpp, pages/*_pages.cpp) by name: frames,
+//      headings and cells. Every front end draws them from there; none holds a page's layout.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "qt/frames/numeric_row.h"
+#include "qt/drawer/numeric_row.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

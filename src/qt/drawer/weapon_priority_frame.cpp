@@ -1,4 +1,4 @@
-#include "qt/frames/weapon_priority_frame.h"
+#include "qt/drawer/weapon_priority_frame.h"
 
 #include <QGroupBox>
 #include <QLabel>

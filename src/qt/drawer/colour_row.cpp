@@ -1,4 +1,4 @@
-#include "qt/frames/colour_row.h"
+#include "qt/drawer/colour_row.h"
 
 #include <QGridLayout>
 #include <QLabel>
