@@ -3,6 +3,9 @@
 #include "app/unencodable_text.h"
 #include "documents/raw_pages.h"
 #include "documents/read_file.h"
+#include "platform/files.h"
+
+#include <cerrno>
 
 #include <utility>
 
@@ -75,6 +78,14 @@ void INI::Load_INI_Form() {
     if (prepared && prepared->systemFolder != state.SystemFolder) prepared.reset();
     FileText user = prepared ? std::move(prepared->user) : ReadFile(userPath);
     FileText game = prepared ? std::move(prepared->game) : user.ok ? ReadFile(gamePath) : FileText{};
+    // A link someone else planted (its owner is not its target's) is neither read nor, later, written.
+    for (auto [path, text] : {std::pair{&userPath, &user}, std::pair{&gamePath, &game}}) {
+        std::string resolved, dangling;
+        if (text->ok && files::followLinks(*path, resolved, dangling) == EPERM)
+            *text = FileText{false, "",
+                             "it is a symbolic link owned by another user than the file it leads to, "
+                             "and such a link is not followed"};
+    }
     if (!user.ok || !game.ok) {
         forgetDocuments();
         const std::string& failed = user.ok ? gamePath : userPath;
@@ -121,6 +132,7 @@ void INI::loadControls() {
     state.loaded.clear();
     for (SettingsStep* step : steps)
         step->rememberLoaded();
+    rememberAsLoaded(userText, gameText);
 }
 
 void INI::fillRawPages(const std::string& userText, const std::string& gameText) {

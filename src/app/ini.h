@@ -13,6 +13,7 @@
 #include "app/prepared_documents.h"
 #include "app/raw_ini_pages.h"
 #include "app/restore_backup.h"
+#include "app/save_plan.h"
 #include "documents/installation.h"
 #include "documents/writer.h"
 #include "state/app_state.h"
@@ -24,6 +25,10 @@
 #include "toolkit/services.h"
 
 namespace brevane {
+
+/// What the window and the command line say when the game runs while a save is about to be written.
+inline constexpr const char* kGameRunningMessage =
+    "Unreal Tournament 2004 is running. It writes User.ini when it quits, which will undo this save.";
 
 /// The twelve tab captions in tab order ("&" marks the access key).
 extern const char* const kTabCaptions[12];
@@ -74,10 +79,42 @@ public:
     /// Stores every managed control into the documents, page by page in load order.
     void CollectSettings();
     /// The save sequence of File > Save and Play > Play UT2004: back to the installation's folder
-    /// after File > New, CollectSettings, then both files written safely. A failure, and a save while
-    /// nothing is loaded, is told in a message box naming the file and the reason; a success shows
-    /// nothing. Returns whether both files were written.
+    /// after File > New, CollectSettings, then, holding the folder's save lock, both files read again
+    /// and written safely: when someone else changed a file since the load, the user's edits are
+    /// carried onto it as it is now (a setting changed on both sides is asked about, settleConflicts).
+    /// The files replaced go into the save history. A failure, and a save while nothing is loaded, is
+    /// told in a message box naming the file and the reason; a success shows nothing. Afterwards the
+    /// files written are what the next save starts from (reloaded into the window when others had
+    /// changed them). Returns whether both files were written.
     bool saveDocuments();
+    /// Reads both files of `folder` as they are now and works out what a save of the collected
+    /// documents would write into them (the documents must hold the collect's values).
+    void planSave(SavePlan& plan, const std::string& folder);
+    /// Settles the settings changed on both sides: asks which value to keep (message boxes: one
+    /// question for all, then one per setting when the user wants to choose), or, with
+    /// keepYoursWithoutAsking, keeps the user's and says so in saveNotes.
+    void settleConflicts(SavePlan& plan);
+    /// The game's process running now, as findRunningGame describes it; tests put a stand-in here.
+    std::function<std::optional<std::string>()> runningGameProbe;
+    /// Before a save or a restore: when the game runs, asks kGameRunningMessage with Yes (save anyway)
+    /// and No (cancel). Returns whether to go on.
+    bool gameAllowsSave();
+    /// Once at start, after Form_Load: says so when the game runs, so the user knows before editing.
+    void checkGameAtStart();
+    /// The view's watcher saw User.ini or UT2004.ini change on disk (written, or replaced by a rename).
+    /// When they differ from what the window loaded or last saved: with no unsaved edit the files are
+    /// loaded again, quietly, and the status bar says so; with unsaved edits they stay, and the status
+    /// bar says "User.ini changed on disk; your changes will be saved onto it" (the next save carries
+    /// them onto the changed file).
+    void filesChangedOnDisk();
+    /// The controls or the alias pages hold something the files do not (found by collecting into
+    /// copies of the documents).
+    bool hasEditsSinceLoad();
+    /// Set by the command line: conflicts keep the user's value, and what the save has to say goes to
+    /// saveNotes instead of message boxes.
+    bool keepYoursWithoutAsking = false;
+    /// What the last save had to say besides failing (settled conflicts, a history it could not keep).
+    std::vector<std::string> saveNotes;
     /// What the writer takes from the window besides the documents: the alias texts and the states
     /// of "Quiet Menu" (c_Hud(8)) and c_Hud(9).
     WriterInputs writerInputs() const;
@@ -147,6 +184,10 @@ public:
                               tk::MessageIcon icon = tk::MessageIcon::None);
 
 private:
+    /// Remembers the files' bytes and the documents as what the next save starts from.
+    void rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes);
+    /// A message box, or with keepYoursWithoutAsking a line of saveNotes.
+    void tell(const std::string& text);
     /// Empties both documents and the raw pages and marks them as not loaded, so nothing is saved.
     void forgetDocuments();
     /// The full load's steps after the documents hold the two texts.

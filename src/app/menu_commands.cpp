@@ -25,14 +25,14 @@ void INI::mnuFileOpen_Click() {
 }
 
 void INI::frmFileSave_Click() {
-    saveDocuments();
+    if (gameAllowsSave()) saveDocuments();
 }
 
 void INI::mnuFileReview_Click() {
     const PendingChanges pending = pendingChanges();
     if (!pending.ok) {
-        message("Brevane cannot tell what a save would change:\r\n\r\n    " + pending.error, tk::MessageButtons::Ok,
-                tk::MessageIcon::Warning);
+        message("Brevane cannot tell what a save would change:\r\n\r\n    " + pending.error,
+                tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
     if (showReview) showReview(pending);

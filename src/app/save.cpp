@@ -1,5 +1,7 @@
 // Module Save: the save sequence shared by File > Save and Play > Play UT2004.
 #include "app/ini.h"
+#include "documents/save_history.h"
+#include "documents/save_lock.h"
 #include "documents/writer.h"
 #include "toolkit/check_box.h"
 
@@ -34,7 +36,18 @@ WriterInputs INI::writerInputs() const {
     return inputs;
 }
 
+void INI::rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes) {
+    state.folderAtLoad = state.SystemFolder;
+    state.userBytesAtLoad = userBytes;
+    state.gameBytesAtLoad = gameBytes;
+    state.userAtLoad = columnsOf(state.userIni);
+    state.gameAtLoad = columnsOf(state.gameIni);
+    state.speechAliasesAtLoad = RTB_TextToSpeechAlias.text();
+    state.aliasesAtLoad = RTB_Aliases.text();
+}
+
 bool INI::saveDocuments() {
+    saveNotes.clear();
     if (!state.documentsLoaded) {
         // After a failed load the documents are empty: writing them would empty the real files.
         message("Nothing was saved: User.ini and UT2004.ini could not be loaded from\r\n\r\n    " +
@@ -60,12 +73,61 @@ bool INI::saveDocuments() {
     // The rest of the save goes ahead: what could not be stored is left as the file has it.
     for (const std::string& notice : state.collectNotices)
         message(notice, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
-    const SaveOutcome outcome = WriteDocuments(state.SystemFolder, state.userIni, state.gameIni, writerInputs());
+
+    // Another save of this folder (a second window, brevane-cli) finishes first; then the files are
+    // read as that save left them.
+    SaveLock lock;
+    if (const std::string error = lock.acquire(state.SystemFolder); !error.empty()) {
+        message(error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
+        return false;
+    }
+    SavePlan plan;
+    planSave(plan, state.SystemFolder);
+    if (!plan.ok) {
+        message("Nothing was saved: " + plan.error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
+        return false;
+    }
+    settleConflicts(plan);
+    for (const std::string& lost : plan.lost)
+        tell("Not saved: " + lost + " is no longer in the file, which was changed on disk since it was loaded.");
+
+    const std::string userBytes = plan.userBytes();
+    const std::string gameBytes = plan.gameBytes();
+    std::vector<ReplacedFile> replaced;
+    for (const FileNow* now : {&plan.userNow, &plan.gameNow})
+        if (now->exists) replaced.push_back({now->name, now->bytes});
+    const bool changesSomething = !plan.userNow.exists || !plan.gameNow.exists ||
+                                  userBytes != plan.userNow.bytes || gameBytes != plan.gameNow.bytes;
+    // A save that changes nothing keeps no copy: twenty of those would push every real one out.
+    if (changesSomething && !replaced.empty())
+        if (const std::string error = keepInHistory(plan.folder, replaced, plan.changedNames); !error.empty())
+            tell("The files before this save could not be kept in the save history: " + error);
+
+    const SaveOutcome outcome =
+        writeFilesSafely({{plan.folder + "User.ini", userBytes}, {plan.folder + "UT2004.ini", gameBytes}});
     if (!outcome.ok) {
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;
     }
+    lock.release();
+    // The files just written are what the next save starts from. When others had changed them, the
+    // window shows their changes now too.
+    if (plan.userNow.changedSinceLoad || plan.gameNow.changedSinceLoad) {
+        loadTexts(userBytes, gameBytes);
+        return true;
+    }
+    for (SettingsStep* step : pages.loadOrder())
+        step->rememberLoaded();
+    rememberAsLoaded(userBytes, gameBytes);
     return true;
+}
+
+void INI::tell(const std::string& text) {
+    if (keepYoursWithoutAsking) {
+        saveNotes.push_back(text);
+        return;
+    }
+    message(text, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
 }
 
 } // namespace brevane

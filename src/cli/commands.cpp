@@ -16,7 +16,9 @@
 #include "cli/terminal_text.h"
 #include "cli/where_command.h"
 #include "documents/read_file.h"
+#include "documents/save_history.h"
 #include "documents/writer.h"
+#include "platform/process.h"
 #include "toolkit/text_box.h"
 
 namespace brevane::cli {
@@ -44,7 +46,11 @@ struct Session {
     tk::Services services{&messages, nullptr, nullptr, nullptr, nullptr};
     INI ini;
 
-    Session(const std::string& programFolder) : ini(services, programFolder) {}
+    Session(const std::string& programFolder) : ini(services, programFolder) {
+        // A script said what it wants written: a setting changed in the file meanwhile gets the
+        // script's value, and stderr says which.
+        ini.keepYoursWithoutAsking = true;
+    }
 
     /// The load of the editor's start with DIR as the System folder. False (with the reason on
     /// `err`) when DIR or one of the two files cannot be read.
@@ -68,8 +74,19 @@ struct Session {
     }
 };
 
+/// The game writes User.ini when it quits, undoing a save made while it runs: without --force nothing
+/// is written then. True when the save may go on.
+bool gameAllowsSave(bool force, std::ostream& err) {
+    if (force) return true;
+    const std::optional<std::string> game = findRunningGame();
+    if (!game) return true;
+    err << "brevane-cli: " << kGameRunningMessage << " (" << *game
+        << ")\nbrevane-cli: nothing was saved; give --force to save anyway\n";
+    return false;
+}
+
 /// File > Save, or with `dryRun` the unified diff of what it would write, written nowhere.
-int saveOrShow(Session& session, bool dryRun, std::ostream& out, std::ostream& err) {
+int saveOrShow(Session& session, bool dryRun, bool force, std::ostream& out, std::ostream& err) {
     INI& ini = session.ini;
     const INI::PendingChanges pending = ini.pendingChanges();
     // The window saves the rest and says what it left alone; a script is told it did not get what it
@@ -81,9 +98,12 @@ int saveOrShow(Session& session, bool dryRun, std::ostream& out, std::ostream& e
         return 1;
     }
     if (!dryRun) {
-        if (ini.saveDocuments()) return 0;
+        if (!gameAllowsSave(force, err)) return 1;
+        const bool saved = ini.saveDocuments();
+        for (const std::string& note : ini.saveNotes)
+            err << "brevane-cli: note: " << forTerminal(note) << "\n";
         printMessages(session.messages, err);
-        return 1;
+        return saved ? 0 : 1;
     }
     if (!pending.ok) {
         err << "brevane-cli: " << forTerminal(pending.error) << "\n";
@@ -93,23 +113,40 @@ int saveOrShow(Session& session, bool dryRun, std::ostream& out, std::ostream& e
     return 0;
 }
 
-int resave(const std::string& dir, bool dryRun, const std::string& programFolder, std::ostream& out,
+int resave(const std::string& dir, bool dryRun, bool force, const std::string& programFolder, std::ostream& out,
            std::ostream& err) {
     Session session(programFolder);
     if (!session.load(dir, err)) return 1;
-    return saveOrShow(session, dryRun, out, err);
+    return saveOrShow(session, dryRun, force, out, err);
 }
 
-/// File > Restore Backup: both backups put back through the safe save, or with `dryRun` the unified
-/// diff of what that would change, written nowhere.
-int restore(std::string dir, bool dryRun, std::ostream& out, std::ostream& err) {
+/// The saves the history keeps for DIR, newest first, numbered as restore --generation takes them.
+int history(std::string dir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         err << "brevane-cli: " << dir << ": no such folder\n";
         return 1;
     }
     if (dir.back() != '/') dir += '/';
-    const BackupRestore review = reviewBackupRestore(dir);
+    const std::vector<HistoryEntry> entries = listHistory(dir);
+    if (entries.empty()) {
+        err << "brevane-cli: no save of " << dir << " is kept in the history (" << historyFolderFor(dir) << ")\n";
+        return 1;
+    }
+    out << describeHistory(entries);
+    return 0;
+}
+
+/// File > Restore Backup: both backups (or the files before the Nth newest save) put back through the
+/// safe save, or with `dryRun` the unified diff of what that would change, written nowhere.
+int restore(std::string dir, int generation, bool dryRun, bool force, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << "brevane-cli: " << dir << ": no such folder\n";
+        return 1;
+    }
+    if (dir.back() != '/') dir += '/';
+    const BackupRestore review = reviewBackupRestore(dir, generation);
     if (!review.ok) {
         err << "brevane-cli: " << forTerminal(review.error) << "\n";
         return 1;
@@ -118,7 +155,12 @@ int restore(std::string dir, bool dryRun, std::ostream& out, std::ostream& err) 
         out << review.diff;
         return 0;
     }
-    const SaveOutcome outcome = restoreBackups(review);
+    if (!gameAllowsSave(force, err)) return 1;
+    std::string historyError;
+    const SaveOutcome outcome = restoreBackups(review, &historyError);
+    if (!historyError.empty())
+        err << "brevane-cli: note: the files before this restore could not be kept in the save history: "
+            << forTerminal(historyError) << "\n";
     if (outcome.ok) return 0;
     err << "brevane-cli: " << forTerminal(saveFailureMessage(outcome)) << "\n";
     return 1;
@@ -250,7 +292,7 @@ void noteWhatTheSaveDoesNotKeep(Session& session, const std::vector<Assignment>&
     }
 }
 
-int set(const std::string& dir, const std::vector<Assignment>& assignments, bool dryRun,
+int set(const std::string& dir, const std::vector<Assignment>& assignments, bool dryRun, bool force,
         const std::string& programFolder, std::ostream& out, std::ostream& err) {
     Session session(programFolder);
     if (!session.load(dir, err)) return 1;
@@ -277,23 +319,28 @@ int set(const std::string& dir, const std::vector<Assignment>& assignments, bool
         }
     }
     noteWhatTheSaveDoesNotKeep(session, assignments, before, programFolder, err);
-    return saveOrShow(session, dryRun, out, err);
+    return saveOrShow(session, dryRun, force, out, err);
 }
 
 } // namespace
 
 std::string usage() {
-    return "usage: brevane-cli set DIR NAME=VALUE... [--dry-run]\n"
+    return "usage: brevane-cli set DIR NAME=VALUE... [--dry-run] [--force]\n"
            "       brevane-cli show DIR [--json] [NAME...]\n"
            "       brevane-cli find DIR TEXT [--json]\n"
-           "       brevane-cli resave DIR [--dry-run]\n"
-           "       brevane-cli restore DIR [--dry-run]\n"
+           "       brevane-cli resave DIR [--dry-run] [--force]\n"
+           "       brevane-cli history DIR\n"
+           "       brevane-cli restore DIR [--generation N] [--dry-run] [--force]\n"
            "       brevane-cli where [--game-dir DIR]\n"
            "       brevane-cli help | --help | -h\n"
            "\n"
            "DIR is a folder holding User.ini and UT2004.ini (the game's System folder). Both files are\n"
            "loaded exactly as the editor loads them; a save is the editor's File > Save, written safely\n"
-           "with User.ini.bak and UT2004.ini.bak beside the files.\n"
+           "with User.ini.bak and UT2004.ini.bak beside the files, and the files it replaced kept in the\n"
+           "save history (the last 20 saves). A save reads the files again under a lock and writes only\n"
+           "what it changed onto them as they are then; a setting changed in the file meanwhile gets the\n"
+           "value given, and stderr says so. While the game runs (it writes User.ini when it quits)\n"
+           "nothing is saved unless --force is given.\n"
            "\n"
            "  set      sets controls as a user does in the window, in the order given, then saves.\n"
            "           NAME is a control name as listed by show (tbx_FOV, c_Hud(8), tbx_Bind(8)), or one\n"
@@ -319,9 +366,12 @@ std::string usage() {
            "           TEXT (letter case ignored), in show's format; exit code 1 when none does\n"
            "  resave   saves both files unedited, as File > Save right after start;\n"
            "           --dry-run writes nothing and prints what would change as a unified diff\n"
+           "  history  lists the saves the history keeps, newest first: number, time, settings changed\n"
            "  restore  puts User.ini.bak and UT2004.ini.bak back (both or neither), as File >\n"
            "           Restore Backup: the files replaced become the new .bak, so a second restore\n"
-           "           undoes the first; --dry-run writes nothing and prints what would change\n"
+           "           undoes the first; --generation N puts back the files of before the Nth newest\n"
+           "           save of the history instead (1 = before the latest); --dry-run writes nothing\n"
+           "           and prints what would change\n"
            "  where    prints the System folder the editor would open and what found it: --game-dir,\n"
            "           BREVANE_GAME_DIR, the game's registry entry (Wine's on Linux) or the native port\n"
            "  help     prints this text\n"
@@ -336,7 +386,9 @@ std::string usage() {
            "  brevane-cli show ~/UT2004/System --json tbx_FOV 'tbx_Bind(8)'\n"
            "  brevane-cli find ~/UT2004/System fov\n"
            "  brevane-cli resave ~/UT2004/System --dry-run\n"
-           "  brevane-cli restore ~/UT2004/System --dry-run\n";
+           "  brevane-cli restore ~/UT2004/System --dry-run\n"
+           "  brevane-cli history ~/UT2004/System\n"
+           "  brevane-cli restore ~/UT2004/System --generation 3\n";
 }
 
 int runCli(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
@@ -354,17 +406,38 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
     const std::string& command = args[0];
     const std::string& dir = args[1];
     std::vector<std::string> rest(args.begin() + 2, args.end());
+    if (command == "history") {
+        if (!rest.empty()) {
+            err << "brevane-cli: history: unknown argument " << rest[0] << "\n" << usage();
+            return 2;
+        }
+        return history(dir, out, err);
+    }
     if (command == "resave" || command == "restore") {
-        bool dryRun = false;
-        for (const std::string& arg : rest) {
-            if (arg != "--dry-run") {
+        bool dryRun = false, force = false;
+        int generation = 0;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const std::string& arg = rest[i];
+            if (arg == "--dry-run")
+                dryRun = true;
+            else if (arg == "--force")
+                force = true;
+            else if (command == "restore" && arg == "--generation" && i + 1 < rest.size()) {
+                const std::string& number = rest[++i];
+                if (number.empty() || number.size() > 4 ||
+                    number.find_first_not_of("0123456789") != std::string::npos || std::stoi(number) < 1) {
+                    err << "brevane-cli: restore: --generation takes a number from 1 on, not " << number << "\n"
+                        << usage();
+                    return 2;
+                }
+                generation = std::stoi(number);
+            } else {
                 err << "brevane-cli: " << command << ": unknown argument " << arg << "\n" << usage();
                 return 2;
             }
-            dryRun = true;
         }
-        if (command == "restore") return restore(dir, dryRun, out, err);
-        return resave(dir, dryRun, programFolder, out, err);
+        if (command == "restore") return restore(dir, generation, dryRun, force, out, err);
+        return resave(dir, dryRun, force, programFolder, out, err);
     }
     if (command == "show") {
         bool json = false;
@@ -399,12 +472,14 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
         return find(dir, texts[0], json, programFolder, out, err);
     }
     if (command == "set") {
-        bool dryRun = false;
+        bool dryRun = false, force = false;
         std::vector<Assignment> assignments;
         for (const std::string& arg : rest) {
             const std::size_t equals = arg.find('=');
             if (arg == "--dry-run")
                 dryRun = true;
+            else if (arg == "--force")
+                force = true;
             else if (arg.starts_with("--")) {
                 err << "brevane-cli: set: unknown option " << arg << "\n" << usage();
                 return 2;
@@ -418,7 +493,7 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
             err << "brevane-cli: set: nothing to set\n" << usage();
             return 2;
         }
-        return set(dir, assignments, dryRun, programFolder, out, err);
+        return set(dir, assignments, dryRun, force, programFolder, out, err);
     }
     err << "brevane-cli: unknown command " << command << "\n" << usage();
     return 2;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -34,6 +35,9 @@ std::optional<Failure> resolveLinks(const std::string& path, std::string& resolv
     const int err = files::followLinks(path, resolved, pointee);
     if (!err) return std::nullopt;
     if (err == ENOENT) return Failure{path, "it is a symbolic link to " + pointee + ", which does not exist"};
+    if (err == EPERM)
+        return Failure{path, "it is a symbolic link owned by another user than the file it leads to, and such a "
+                             "link is not followed"};
     return Failure{path, reasonOf(err)};
 }
 
@@ -60,6 +64,9 @@ std::optional<Failure> readPreviousBackup(Prepared& out) {
         return Failure{out.bak, reasonOf(err)};
     }
     if (facts.isDirectory) return Failure{out.bak, reasonOf(EISDIR)};
+    // A FIFO or a device under the backup's name is never opened (reading a FIFO waits for a writer
+    // forever): the new backup simply takes its name.
+    if (!facts.isRegular) return std::nullopt;
     FileText previous = ReadFile(out.bak);
     if (!previous.ok) return Failure{out.bak, previous.error};
     out.oldBak = std::move(previous.text);
@@ -83,9 +90,14 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
         out.old = std::move(previous.text);
         out.bak = file.path + ".bak";
         if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
+        // An empty file is what a game that crashed while writing leaves: it never replaces a backup
+        // that still holds settings.
+        const bool keepBackup = out.old->empty() && out.oldBak && !out.oldBak->empty();
         int err = 0;
-        out.bakTemp = files::writeTemporary(out.bak, *out.old, &facts, err);
-        if (!out.bakTemp) return Failure{out.bak, reasonOf(err)};
+        if (!keepBackup) {
+            out.bakTemp = files::writeTemporary(out.bak, *out.old, &facts, err);
+            if (!out.bakTemp) return Failure{out.bak, reasonOf(err)};
+        }
     }
     int err = 0;
     std::optional<std::string> temp =
@@ -118,8 +130,33 @@ void rollBack(const std::vector<Replaced>& replaced, const RenameStep& rename) {
 
 } // namespace
 
+void removeStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        // ".NAME.brevane-PID-N.tmp", as writeTemporary names them.
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) continue;
+        const std::size_t mark = name.rfind(".brevane-");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string numbers = name.substr(mark + 9, name.size() - 4 - (mark + 9));
+        const std::size_t dash = numbers.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size() ||
+            numbers.find_first_not_of("0123456789-") != std::string::npos ||
+            numbers.find('-', dash + 1) != std::string::npos)
+            continue;
+        if (files::processRunning(std::stol(numbers.substr(0, dash)))) continue;
+        std::error_code kind;
+        if (!entry.is_symlink(kind) && entry.is_regular_file(kind)) files::remove(entry.path().string());
+    }
+}
+
 SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& renameStep) {
     const RenameStep& rename = renameStep ? renameStep : RenameStep(files::replace);
+    std::set<std::string> targetFolders;
+    for (const FileToWrite& file : files)
+        targetFolders.insert(folderOf(file.path));
+    for (const std::string& folder : targetFolders)
+        removeStaleTemporaries(folder);
     std::vector<Prepared> prepared(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (std::optional<Failure> failure = prepare(files[i], prepared[i])) {

@@ -29,12 +29,20 @@ using RenameStep = std::function<int(const std::string& from, const std::string&
 /// 2. only then are the temporaries renamed over the targets, and once every target is in place,
 ///    over the .bak files. When any rename fails, every file already replaced, .bak files included,
 ///    gets its previous contents back, so the message "No file was replaced" holds.
-/// A target that is read-only (no write bit, also for root), not a regular file, a link to nothing, or
-/// in a missing folder fails the whole save: no file is replaced and no temporary file is left. A
-/// symbolic link is followed and its target replaced, so the link stays; its .bak stands beside the
-/// link, in the folder the program was given.
+/// A target that is read-only (no write bit, also for root), not a regular file, a link to nothing, a
+/// link owned by another user than its target, or in a missing folder fails the whole save: no file is
+/// replaced and no temporary file is left. A symbolic link is followed and its target replaced, so the
+/// link stays; its .bak stands beside the link, in the folder the program was given. A target that is
+/// empty now (a crash while writing leaves that) keeps a .bak that is not empty. A .bak name held by
+/// something other than a regular file (a FIFO, a device) is never opened, only replaced. Before
+/// anything is written, the temporaries of saves whose process is gone are removed from the targets'
+/// folders (removeStaleTemporaries).
 /// `rename` is the rename step (the system's by default); tests pass one that fails as a busy file does.
 SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& rename = {});
+
+/// Removes from `folder` the temporary files a save of this program left when its process was killed
+/// half-way (".NAME.brevane-PID-N.tmp" whose process PID no longer runs). A live save's are kept.
+void removeStaleTemporaries(const std::string& folder);
 
 /// The text the program shows for a failed save, naming the file and the reason.
 std::string saveFailureMessage(const SaveOutcome& outcome);

@@ -45,7 +45,10 @@ std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err
 int checkWritable(const std::string& path);
 
 /// The file a symbolic link leads to, so that it is replaced and the link stays; `path` itself when it
-/// is no link. A link to nothing gives ENOENT with what it points at in `danglingTarget`.
+/// is no link. A link to nothing gives ENOENT with what it points at in `danglingTarget`. A link whose
+/// owner is not the owner of the file it leads to gives EPERM and is not followed: in a folder others
+/// may write, such a link is how a file the user never chose would be read or replaced (the kernel's
+/// protected-symlinks rule, applied whatever the system is set to).
 int followLinks(const std::string& path, std::string& resolved, std::string& danglingTarget);
 
 /// Writes `bytes` to a new file beside `target` (a name no other file has), gives it the rights and
@@ -60,6 +63,15 @@ int replace(const std::string& from, const std::string& to);
 
 /// Removes a file, quietly: used only to clean up.
 void remove(const std::string& path);
+
+/// An exclusive advisory lock on the file `path`, created when missing (a link there is not followed),
+/// waited for at most `timeoutMs` milliseconds. Returns the handle to give to `unlock`, or nullopt with
+/// the error number in `err` (ETIMEDOUT when another process held it all that time).
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err);
+void unlock(std::intptr_t handle);
+
+/// Whether a process with the number `pid` is running now (also one of another user).
+bool processRunning(long pid);
 
 /// Flushes a folder's entries (the renames in it) to the disk, where the system needs that asked.
 void syncFolder(const std::string& folder);

@@ -1,10 +1,14 @@
 #ifndef _WIN32
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -95,6 +99,9 @@ int followLinks(const std::string& path, std::string& resolved, std::string& dan
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
     char buffer[PATH_MAX];
     if (::realpath(path.c_str(), buffer)) {
+        struct stat target {};
+        if (::stat(buffer, &target) != 0) return errno;
+        if (target.st_uid != st.st_uid) return EPERM;
         resolved = buffer;
         return 0;
     }
@@ -144,6 +151,36 @@ int replace(const std::string& from, const std::string& to) {
 
 void remove(const std::string& path) {
     ::unlink(path.c_str());
+}
+
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        err = errno;
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = ETIMEDOUT;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    err = errno;
+    ::close(fd);
+    return std::nullopt;
+}
+
+void unlock(std::intptr_t handle) {
+    ::close(static_cast<int>(handle)); // closing the file releases its lock
+}
+
+bool processRunning(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 void syncFolder(const std::string& folder) {

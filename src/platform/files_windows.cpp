@@ -173,6 +173,48 @@ void remove(const std::string& path) {
     DeleteFileW(wide(path).c_str());
 }
 
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err) {
+    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        err = lastError();
+        return std::nullopt;
+    }
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    for (;;) {
+        OVERLAPPED where{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where))
+            return reinterpret_cast<std::intptr_t>(file);
+        const DWORD error = GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+            err = errnoOf(error);
+            break;
+        }
+        if (GetTickCount64() >= deadline) {
+            err = ETIMEDOUT;
+            break;
+        }
+        Sleep(10);
+    }
+    CloseHandle(file);
+    return std::nullopt;
+}
+
+void unlock(std::intptr_t handle) {
+    CloseHandle(reinterpret_cast<HANDLE>(handle)); // closing the file releases its lock
+}
+
+bool processRunning(long pid) {
+    if (pid <= 0) return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
 void syncFolder(const std::string&) {
     // Nothing to do: every move above was written through.
 }

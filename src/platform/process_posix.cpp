@@ -1,5 +1,9 @@
 #ifndef _WIN32
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 
 #include "platform/process.h"
@@ -16,6 +20,41 @@ long peakResidentKilobytes() {
     struct rusage usage {};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
     return usage.ru_maxrss;
+}
+
+namespace {
+std::string firstLineOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string firstWordOf(const std::filesystem::path& cmdline) {
+    std::ifstream in(cmdline, std::ios::binary);
+    std::string word;
+    std::getline(in, word, '\0'); // the arguments are separated by NUL characters
+    return word;
+}
+} // namespace
+
+std::optional<std::string> findRunningGame() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        // comm holds at most 15 characters of the name, enough for "ut2004-bin"; the link to the
+        // executable, where it may be read, gives the whole name.
+        const std::string comm = firstLineOf(entry.path() / "comm");
+        std::error_code linkError;
+        const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", linkError);
+        const std::string name = linkError ? comm : exe.filename().string();
+        const std::string word = firstWordOf(entry.path() / "cmdline");
+        if (isGameProcess(name, "") || isGameProcess(comm, "")) return name + " (process " + pid + ")";
+        if (isGameProcess("", word)) return word + " (process " + pid + ")";
+    }
+    return std::nullopt;
 }
 
 } // namespace brevane

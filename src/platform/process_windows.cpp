@@ -2,6 +2,7 @@
 #include <windows.h>
 // psapi.h needs windows.h first.
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,21 @@ long peakResidentKilobytes() {
     PROCESS_MEMORY_COUNTERS counters{};
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
     return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+
+std::optional<std::string> findRunningGame() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<std::string> found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found; more = Process32NextW(snapshot, &entry)) {
+        // The list gives each program's file name: on Windows the game's is its command's first word.
+        const std::string name = std::filesystem::path(entry.szExeFile).string();
+        if (isGameProcess(name, name)) found = name + " (process " + std::to_string(entry.th32ProcessID) + ")";
+    }
+    CloseHandle(snapshot);
+    return found;
 }
 
 } // namespace brevane

@@ -54,6 +54,7 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
 
     m_model.offerPreparedDocuments(prepared.get());
     m_model.Form_Load(found);
+    m_model.checkGameAtStart();
     m_window->updateCaption();
     centre(*m_window);
     m_splashModel.mainReturned();

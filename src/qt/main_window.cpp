@@ -18,6 +18,7 @@
 #include "qt/app_style.h"
 #include "qt/binder.h"
 #include "qt/drawer/page_drawer.h"
+#include "qt/file_watcher.h"
 #include "qt/find_setting_dialog.h"
 #include "qt/qt_text.h"
 #include "qt/review_changes_dialog.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
     };
     m_model.showFindSetting = [this] { openFindSetting(); };
     qApp->installEventFilter(this);
+    new FileWatcher(m_model, this);
 }
 
 MainWindow::~MainWindow() {

@@ -3,11 +3,13 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSyntaxHighlighter>
 #include <QVBoxLayout>
 
+#include "documents/save_history.h"
 #include "qt/qt_text.h"
 #include "qt/raw_text.h"
 
@@ -54,19 +56,54 @@ ReviewChangesDialog::ReviewChangesDialog(INI& model, const INI::PendingChanges& 
                   [&model] { model.frmFileSave_Click(); }},
           pending.diff, parent) {}
 
+namespace {
+QString restoreHeading(const BackupRestore& restore) {
+    if (!restore.ok) return toQt(restore.error);
+    const QString what = restore.generation > 0
+                             ? QString("the files of before save %1 of the history").arg(restore.generation)
+                             : QString("User.ini.bak and UT2004.ini.bak");
+    if (restore.diff.empty())
+        return what + " hold what the files in " + pathTextToQt(restore.folder) +
+               " hold now: restoring them would change nothing.";
+    return "Restoring " + what + " would make these changes to the files in " + pathTextToQt(restore.folder) +
+           ". The files replaced become the new backups and the newest save of the history, so restoring "
+           "again undoes it; changes not saved yet are dropped.";
+}
+} // namespace
+
 ReviewChangesDialog::ReviewChangesDialog(INI& model, const BackupRestore& restore, QWidget* parent)
-    : ReviewChangesDialog(
-          Purpose{"frmRestoreBackup", "Restore Backup - Brevane",
-                  restore.diff.empty()
-                      ? "User.ini.bak and UT2004.ini.bak in " + pathTextToQt(restore.folder) +
-                            " hold what the files hold now: restoring them would change nothing."
-                      : "Restoring User.ini.bak and UT2004.ini.bak would make these changes to the files in " +
-                            pathTextToQt(restore.folder) +
-                            ". The files replaced become the new backups, so restoring again undoes it; "
-                            "changes not saved yet are dropped.",
-                  "&Restore", "cmdReviewRestore", !restore.diff.empty(),
-                  [&model, restore] { model.restoreReviewedBackups(restore); }},
-          restore.diff, parent) {}
+    : ReviewChangesDialog(Purpose{"frmRestoreBackup", "Restore Backup - Brevane", restoreHeading(restore),
+                                  "&Restore", "cmdReviewRestore", restore.ok && !restore.diff.empty(),
+                                  [this, &model] { model.restoreReviewedBackups(m_restore); }},
+                          restore.diff, parent) {
+    m_restore = restore;
+    const std::vector<HistoryEntry> history = listHistory(restore.folder);
+    m_choices = new QListWidget;
+    m_choices->setObjectName("lstRestoreChoices");
+    m_choices->addItem("User.ini.bak and UT2004.ini.bak, beside the files (before the latest save)");
+    for (const HistoryEntry& entry : history) {
+        QString changed;
+        for (const std::string& name : entry.changed)
+            changed += (changed.isEmpty() ? "" : ", ") + toQt(name);
+        m_choices->addItem(QString("%1.  Before the save of %2%3")
+                               .arg(entry.number)
+                               .arg(toQt(entry.time))
+                               .arg(changed.isEmpty() ? QString() : "  -  changed: " + changed));
+    }
+    m_choices->setMaximumHeight(150);
+    m_choices->setCurrentRow(restore.generation);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_choices);
+    connect(m_choices, &QListWidget::currentRowChanged, this, [this, folder = restore.folder](int row) {
+        if (row >= 0) showRestore(reviewBackupRestore(folder, row));
+    });
+}
+
+void ReviewChangesDialog::showRestore(const BackupRestore& restore) {
+    m_restore = restore;
+    m_heading->setText(restoreHeading(restore));
+    m_diff->setPlainText(toLinesForReading(restore.diff));
+    m_confirm->setEnabled(restore.ok && !restore.diff.empty());
+}
 
 ReviewChangesDialog::ReviewChangesDialog(const Purpose& purpose, const std::string& diff, QWidget* parent)
     : QDialog(parent), m_diff(new QPlainTextEdit) {
@@ -75,7 +112,7 @@ ReviewChangesDialog::ReviewChangesDialog(const Purpose& purpose, const std::stri
     setAttribute(Qt::WA_DeleteOnClose);
     resize(860, 560);
 
-    auto* heading = new QLabel(purpose.heading);
+    auto* heading = m_heading = new QLabel(purpose.heading);
     heading->setObjectName("lblReviewHeading");
     heading->setWordWrap(true);
     heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -88,7 +125,7 @@ ReviewChangesDialog::ReviewChangesDialog(const Purpose& purpose, const std::stri
     new DiffHighlighter(m_diff->document());
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* confirm = buttons->addButton(purpose.confirmCaption, QDialogButtonBox::AcceptRole);
+    QPushButton* confirm = m_confirm = buttons->addButton(purpose.confirmCaption, QDialogButtonBox::AcceptRole);
     confirm->setObjectName(purpose.confirmName);
     confirm->setEnabled(purpose.canConfirm);
     QPushButton* close = buttons->addButton("&Close", QDialogButtonBox::RejectRole);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/config_document.h"
+#include "documents/document_merge.h"
 #include "state/load_snapshot.h"
 
 namespace brevane {
@@ -19,6 +20,13 @@ struct AppState {
     bool documentsLoaded = false;
     /// What the last full load left in every managed row; a save stores only the rows that differ.
     LoadSnapshot loaded;
+    /// The files as the last full load read them, or as the last save wrote them, with the folder they
+    /// are in and the documents' keys and values at that moment: a save that finds the files changed
+    /// since carries only the lines the user changed onto them.
+    std::string folderAtLoad;
+    std::string userBytesAtLoad, gameBytesAtLoad;
+    DocumentColumns userAtLoad, gameAtLoad;
+    std::string speechAliasesAtLoad, aliasesAtLoad;
     /// What the last collect could not store as the user asked, one sentence each for the user;
     /// emptied at the start of every collect.
     std::vector<std::string> collectNotices;

@@ -18,6 +18,13 @@ public:
     virtual MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
+class StatusService {
+public:
+    virtual ~StatusService() = default;
+    /// Shows a one-line message in the window's status bar.
+    virtual void showStatus(const std::string& text) = 0;
+};
+
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
@@ -66,6 +73,7 @@ struct Services {
     ShellService* shell = nullptr;
     ProcessLauncher* launcher = nullptr;
     MediaBackend* media = nullptr;
+    StatusService* status = nullptr;
 };
 
 } // namespace tk

@@ -95,3 +95,14 @@ brevane::LocateResult pathsFor(const std::string& folder) {
 }
 
 } // namespace testing_support
+
+namespace {
+// Every save keeps the files it replaced in the user's save history: the tests' saves keep theirs in
+// a folder of this test process, never in the home of whoever runs the tests.
+struct PrivateSaveHistory {
+    testing_support::TempDir folder;
+    testing_support::ScopedVariable state{"XDG_STATE_HOME", folder.path().string()};
+    testing_support::ScopedVariable local{"LOCALAPPDATA", folder.path().string()};
+};
+const PrivateSaveHistory privateSaveHistory;
+} // namespace

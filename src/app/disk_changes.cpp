@@ -1,0 +1,46 @@
+// The files change on disk while the window is open: the game writes User.ini when it quits.
+#include "app/ini.h"
+#include "documents/read_file.h"
+
+namespace brevane {
+
+bool INI::hasEditsSinceLoad() {
+    if (!state.documentsLoaded) return false;
+    if (RTB_TextToSpeechAlias.text() != state.speechAliasesAtLoad || RTB_Aliases.text() != state.aliasesAtLoad)
+        return true;
+    const ConfigDocument userBefore = state.userIni;
+    const ConfigDocument gameBefore = state.gameIni;
+    const std::vector<std::string> noticesBefore = state.collectNotices;
+    CollectSettings();
+    const bool edited = !changedSettingNames(state.userAtLoad, state.userIni).empty() ||
+                        !changedSettingNames(state.gameAtLoad, state.gameIni).empty();
+    state.userIni = userBefore;
+    state.gameIni = gameBefore;
+    state.collectNotices = noticesBefore;
+    return edited;
+}
+
+void INI::filesChangedOnDisk() {
+    if (!state.documentsLoaded || state.DefaultsLoaded || state.folderAtLoad != state.SystemFolder) return;
+    std::string changed;
+    for (auto [name, atLoad] :
+         {std::pair{"User.ini", &state.userBytesAtLoad}, std::pair{"UT2004.ini", &state.gameBytesAtLoad}}) {
+        const FileText now = ReadFile(state.SystemFolder + name);
+        // A file being replaced may be missing for a moment: the watcher reports again when it is back.
+        if (now.ok && now.text != *atLoad) changed += changed.empty() ? name : std::string(" and ") + name;
+    }
+    if (changed.empty()) return; // our own save, or a write of the same bytes
+    const auto status = [this](const std::string& text) {
+        if (services.status) services.status->showStatus(text);
+    };
+    if (hasEditsSinceLoad()) {
+        status(changed + " changed on disk; your changes will be saved onto it");
+        return;
+    }
+    const int tab = selectedTab;
+    Load_INI_Form();
+    selectedTab = tab;
+    if (state.documentsLoaded) status(changed + " changed on disk and was loaded again");
+}
+
+} // namespace brevane

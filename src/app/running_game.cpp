@@ -1,0 +1,28 @@
+// The game writes User.ini when it quits: a save while it runs is undone then, so the user is told.
+#include "app/ini.h"
+#include "platform/process.h"
+
+namespace brevane {
+
+namespace {
+std::optional<std::string> runningGame(const INI& ini) {
+    return ini.runningGameProbe ? ini.runningGameProbe() : findRunningGame();
+}
+} // namespace
+
+bool INI::gameAllowsSave() {
+    const std::optional<std::string> game = runningGame(*this);
+    if (!game) return true;
+    return message(std::string(kGameRunningMessage) + "\r\n\r\n(" + *game +
+                       ")\r\n\r\nSave anyway? Yes saves now, No cancels the save.",
+                   tk::MessageButtons::YesNo, tk::MessageIcon::Warning) == tk::MessageAnswer::Yes;
+}
+
+void INI::checkGameAtStart() {
+    if (const std::optional<std::string> game = runningGame(*this))
+        message("Unreal Tournament 2004 is running (" + *game +
+                    "). It writes User.ini when it quits, which will undo what you save while it runs.",
+                tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+}
+
+} // namespace brevane

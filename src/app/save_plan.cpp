@@ -1,0 +1,115 @@
+// Reading the files again at save and carrying the user's edits onto them.
+#include "app/save_plan.h"
+
+#include <filesystem>
+
+#include "app/alias_pages.h"
+#include "app/ini.h"
+#include "documents/read_file.h"
+
+namespace brevane {
+
+std::string SaveConflict::describe() const {
+    return change.key + (change.section.empty() ? std::string() : " in " + change.section) + " of " +
+           (userIni ? "User.ini" : "UT2004.ini");
+}
+
+void SavePlan::keepTheFiles(std::size_t index) {
+    const SaveConflict& conflict = conflicts.at(index);
+    ConfigDocument& doc = conflict.userIni ? carriedUser : carriedGame;
+    const CarriedChange& change = conflict.change;
+    if (!change.target) return;
+    if (doc.keys[*change.target] != change.diskKey) doc.keys.set(*change.target, change.diskKey);
+    doc.values[*change.target] = change.diskValue;
+    std::erase(changedNames, change.key);
+}
+
+std::string SavePlan::userBytes() const {
+    return renderUserIni(*user, inputs);
+}
+
+std::string SavePlan::gameBytes() const {
+    return renderGameIni(*game);
+}
+
+namespace {
+
+std::optional<std::string> readNow(FileNow& file, const std::string& folder, const char* name) {
+    file.name = name;
+    file.path = folder + name;
+    std::error_code ec;
+    // A link to nothing counts as no file: the safe save then names the link and refuses it.
+    file.exists = std::filesystem::exists(file.path, ec) && !ec;
+    if (!file.exists) return std::nullopt;
+    FileText text = ReadFile(file.path);
+    if (!text.ok) return file.path + " could not be read: " + text.error;
+    file.bytes = std::move(text.text);
+    return std::nullopt;
+}
+
+// The user's edits of one document carried onto the same file as it is now.
+void carryOnto(SavePlan& plan, bool userIni, const DocumentColumns& atLoad, const ConfigDocument& mine) {
+    const FileNow& now = userIni ? plan.userNow : plan.gameNow;
+    ConfigDocument& target = userIni ? plan.carriedUser : plan.carriedGame;
+    target.load(now.bytes);
+    (userIni ? plan.user : plan.game) = &target;
+    for (CarriedChange& change : changesSinceLoad(atLoad, mine, target)) {
+        if (!change.target) {
+            plan.lost.push_back(change.key + (change.section.empty() ? "" : " in " + change.section) + " of " +
+                                now.name);
+            continue;
+        }
+        if (change.diskKey == change.mineKey && change.diskValue == change.mineValue) continue;
+        plan.changedNames.push_back(change.key);
+        applyMine(target, change);
+        if (change.changedOnBothSides()) plan.conflicts.push_back({userIni, std::move(change)});
+    }
+}
+
+} // namespace
+
+void INI::planSave(SavePlan& plan, const std::string& folder) {
+    plan.folder = folder;
+    for (auto [file, name] : {std::pair{&plan.userNow, "User.ini"}, std::pair{&plan.gameNow, "UT2004.ini"}})
+        if (std::optional<std::string> error = readNow(*file, folder, name)) {
+            plan.error = *error;
+            return;
+        }
+    plan.inputs = writerInputs();
+    // After File > New the default copies are written whole into the installation: what the files
+    // there held is not what the user started from. A file gone since the load is written whole too.
+    const bool sameFiles = state.folderAtLoad == folder;
+    plan.userNow.changedSinceLoad =
+        sameFiles && plan.userNow.exists && plan.userNow.bytes != state.userBytesAtLoad;
+    plan.gameNow.changedSinceLoad =
+        sameFiles && plan.gameNow.exists && plan.gameNow.bytes != state.gameBytesAtLoad;
+
+    if (plan.userNow.changedSinceLoad) {
+        carryOnto(plan, true, state.userAtLoad, state.userIni);
+        // An alias page the user left alone shows what the file holds now, not what it held then.
+        if (plan.inputs.textToSpeechAliases == state.speechAliasesAtLoad)
+            plan.inputs.textToSpeechAliases = speechAliasText(plan.carriedUser);
+        else
+            plan.changedNames.push_back("Aliases");
+        if (plan.inputs.aliases == state.aliasesAtLoad)
+            plan.inputs.aliases = commandAliasText(plan.carriedUser);
+        else
+            plan.changedNames.push_back("Aliases[]");
+    } else {
+        plan.user = &state.userIni;
+        for (std::string& name : changedSettingNames(state.userAtLoad, state.userIni))
+            plan.changedNames.push_back(std::move(name));
+        if (plan.inputs.textToSpeechAliases != state.speechAliasesAtLoad) plan.changedNames.push_back("Aliases");
+        if (plan.inputs.aliases != state.aliasesAtLoad) plan.changedNames.push_back("Aliases[]");
+    }
+    if (plan.gameNow.changedSinceLoad) {
+        carryOnto(plan, false, state.gameAtLoad, state.gameIni);
+    } else {
+        plan.game = &state.gameIni;
+        for (std::string& name : changedSettingNames(state.gameAtLoad, state.gameIni))
+            plan.changedNames.push_back(std::move(name));
+    }
+    plan.ok = true;
+}
+
+} // namespace brevane

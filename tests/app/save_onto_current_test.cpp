@@ -1,0 +1,246 @@
+// A save carries the user's edits onto the files as they are on disk now: what someone else wrote
+// since the load (the game quitting writes User.ini) stays, and a setting changed on both sides is a
+// question whose answer is honoured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ini.h"
+#include "support/scripted_services.h"
+#include "support/test_support.h"
+#include "toolkit/text_box.h"
+
+namespace {
+
+using namespace testing_support;
+using tk::MessageAnswer;
+
+/// The window on a copy of the bundled default files.
+struct Window {
+    TempDir dir;
+    ScriptedServices s;
+    brevane::INI ini{s.services(), BREVANE_BIN_DIR "/"};
+    Window() {
+        std::filesystem::copy_file(assetsDir() / "Default/User.ini", dir.path() / "User.ini");
+        std::filesystem::copy_file(assetsDir() / "Default/UT2004.ini", dir.path() / "UT2004.ini");
+        ini.runningGameProbe = [] { return std::nullopt; };
+        ini.Form_Load(pathsFor(dir.folder()));
+    }
+    std::string user() const { return readBytes(dir.path() / "User.ini"); }
+    std::string game() const { return readBytes(dir.path() / "UT2004.ini"); }
+    /// Replaces one line of a file on disk, as another program would.
+    void changeOnDisk(const char* name, const std::string& from, const std::string& to) {
+        std::string bytes = readBytes(dir.path() / name);
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+        writeBytes(dir.path() / name, bytes);
+    }
+    void type(const char* control, const std::string& text) {
+        auto* box = dynamic_cast<tk::TextBox*>(ini.form.find(control));
+        ASSERT_NE(box, nullptr) << control;
+        ini.form.setFocus(box);
+        box->setText(text);
+        ini.form.setFocus(&ini.pb_Player);
+    }
+};
+
+bool has(const std::string& bytes, const std::string& line) {
+    return bytes.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+TEST(SaveOntoCurrentFiles, ALineChangedOnDiskSurvivesASaveOfAnotherSetting) {
+    Window w;
+    w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=105.000000");
+    w.changeOnDisk("UT2004.ini", "[URL]", "[URL]\r\nAddedByTheGame=1");
+    w.type("tbx_Name", "Big Bad");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(has(w.user(), "DesiredFOV=105.000000")) << "the game's change is kept";
+    EXPECT_TRUE(has(w.user(), "Name=Big Bad")) << "the user's change is written";
+    EXPECT_TRUE(has(w.game(), "AddedByTheGame=1"));
+    EXPECT_TRUE(w.s.messages.shown.empty()) << "nothing changed on both sides, so nothing is asked";
+    EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_FOV"))->text().substr(0, 3), "105")
+        << "the window shows the files just written";
+
+    // The files written are the next save's starting point: a second save after another outside
+    // change keeps that one too, and does not bring back anything of the first load.
+    w.changeOnDisk("User.ini", "DesiredFOV=105.000000", "DesiredFOV=110.000000");
+    w.type("tbx_Name", "Bigger");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(has(w.user(), "DesiredFOV=110.000000"));
+    EXPECT_TRUE(has(w.user(), "Name=Bigger"));
+}
+
+TEST(SaveOntoCurrentFiles, AnUnchangedFileIsSavedAsBeforeAndTheNextSaveStartsFromIt) {
+    Window w;
+    w.type("tbx_Name", "First");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    const std::string afterFirst = w.user();
+    EXPECT_TRUE(has(afterFirst, "Name=First"));
+    // Someone else changes the name the user saved, then the user changes something else: the name
+    // was not changed again by the user, so the file's stays without a question.
+    w.changeOnDisk("User.ini", "Name=First", "Name=FromTheGame");
+    w.type("tbx_FOV", "100");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(has(w.user(), "Name=FromTheGame"));
+    EXPECT_TRUE(has(w.user(), "DesiredFOV=100"));
+    EXPECT_TRUE(w.s.messages.shown.empty());
+}
+
+TEST(SaveOntoCurrentFiles, ASettingChangedOnBothSidesAsksAndEachAnswerIsHonoured) {
+    struct Case {
+        const char* what;
+        std::vector<MessageAnswer> answers;
+        const char* name; // the line saved for Name
+        const char* fov;  // the line saved for DesiredFOV
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        {"keep all mine", {MessageAnswer::Yes}, "Name=Mine", "DesiredFOV=100", 1},
+        {"keep all the file's",
+         {MessageAnswer::No, MessageAnswer::Yes},
+         "Name=Theirs",
+         "DesiredFOV=120.000000",
+         2},
+        {"choose: mine, the file's",
+         {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No},
+         "Name=Mine",
+         "DesiredFOV=120.000000",
+         4},
+        {"choose: the file's, mine",
+         {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes},
+         "Name=Theirs",
+         "DesiredFOV=100",
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+        w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=120.000000");
+        w.changeOnDisk("User.ini", "[Engine.Pawn]", "[Engine.Pawn]\r\nOther=1");
+        w.type("tbx_Name", "Mine");
+        w.type("tbx_FOV", "100");
+        w.s.messages.answers.assign(c.answers.begin(), c.answers.end());
+        ASSERT_TRUE(w.ini.saveDocuments());
+        ASSERT_EQ(w.s.messages.shown.size(), c.questions);
+        const std::string& first = w.s.messages.shown[0].text;
+        EXPECT_NE(first.find("Name"), std::string::npos) << first;
+        EXPECT_NE(first.find("Theirs"), std::string::npos) << "both values are listed: " << first;
+        EXPECT_NE(first.find("120.000000"), std::string::npos) << first;
+        EXPECT_EQ(w.s.messages.shown[0].buttons, tk::MessageButtons::YesNo);
+        EXPECT_TRUE(has(w.user(), c.name)) << w.user().substr(0, 200);
+        EXPECT_TRUE(has(w.user(), c.fov));
+        EXPECT_TRUE(has(w.user(), "Other=1")) << "the rest of the file's changes stay whatever the answers";
+    }
+}
+
+TEST(SaveOntoCurrentFiles, OneConflictIsOneQuestionAndNoKeepsTheFiles) {
+    Window w;
+    w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+    w.type("tbx_Name", "Mine");
+    w.s.messages.answers = {MessageAnswer::No};
+    ASSERT_TRUE(w.ini.saveDocuments());
+    ASSERT_EQ(w.s.messages.shown.size(), 1u);
+    EXPECT_TRUE(has(w.user(), "Name=Theirs"));
+    EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_Name"))->text(), "Theirs");
+}
+
+TEST(SaveOntoCurrentFiles, TheCommandLineKeepsTheUsersValueAndSaysSo) {
+    Window w;
+    w.ini.keepYoursWithoutAsking = true;
+    w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+    w.type("tbx_Name", "Mine");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(w.s.messages.shown.empty());
+    EXPECT_TRUE(has(w.user(), "Name=Mine"));
+    ASSERT_EQ(w.ini.saveNotes.size(), 1u);
+    EXPECT_NE(w.ini.saveNotes[0].find("Theirs"), std::string::npos) << w.ini.saveNotes[0];
+}
+
+TEST(SaveOntoCurrentFiles, ReviewChangesComparesWithTheFilesAsTheyAreNow) {
+    Window w;
+    w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=105.000000");
+    w.type("tbx_Name", "Big Bad");
+    const brevane::INI::PendingChanges pending = w.ini.pendingChanges();
+    ASSERT_TRUE(pending.ok) << pending.error;
+    EXPECT_NE(pending.diff.find("-Name=Player\r\n+Name=Big Bad\r\n"), std::string::npos) << pending.diff;
+    EXPECT_EQ(pending.diff.find("DesiredFOV"), std::string::npos)
+        << "the outside change is not undone: " << pending.diff;
+    EXPECT_TRUE(has(pending.userBytes, "DesiredFOV=105.000000"));
+}
+
+TEST(SaveOntoCurrentFiles, TheUntouchedAliasPagesShowTheFilesAliasesNow) {
+    Window w;
+    w.changeOnDisk("User.ini", "[Engine.TextToSpeechAlias]",
+                   "[Engine.TextToSpeechAlias]\r\nAliases=(MatchWords=(\"wp\"),ReplaceWord=\"well played\")");
+    w.type("tbx_Name", "Big Bad");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_NE(w.user().find("well played"), std::string::npos) << "an alias the game added is kept";
+}
+
+} // namespace
+
+namespace {
+
+struct RecordedStatus : tk::StatusService {
+    std::vector<std::string> lines;
+    void showStatus(const std::string& text) override { lines.push_back(text); }
+};
+
+TEST(FilesChangedOnDisk, WithoutEditsTheWindowLoadsThemQuietlyAndWithEditsKeepsThem) {
+    Window w;
+    RecordedStatus status;
+    w.ini.services.status = &status;
+    w.ini.filesChangedOnDisk();
+    EXPECT_TRUE(status.lines.empty()) << "the files are as loaded: nothing to say";
+
+    w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=105.000000");
+    w.ini.filesChangedOnDisk();
+    ASSERT_EQ(status.lines.size(), 1u);
+    EXPECT_EQ(status.lines[0], "User.ini changed on disk and was loaded again");
+    EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_FOV"))->text().substr(0, 3), "105");
+    EXPECT_TRUE(w.s.messages.shown.empty());
+
+    w.type("tbx_Name", "Mine");
+    w.changeOnDisk("User.ini", "DesiredFOV=105.000000", "DesiredFOV=110.000000");
+    w.ini.filesChangedOnDisk();
+    ASSERT_EQ(status.lines.size(), 2u);
+    EXPECT_EQ(status.lines[1], "User.ini changed on disk; your changes will be saved onto it");
+    EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_Name"))->text(), "Mine") << "the edit stays";
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(has(w.user(), "DesiredFOV=110.000000"));
+    EXPECT_TRUE(has(w.user(), "Name=Mine"));
+}
+
+} // namespace
+
+#ifndef _WIN32
+#include <unistd.h>
+
+namespace {
+
+TEST(LinksAtLoad, AnotherUsersLinkIsNotReadAndOnesOwnIs) {
+    TempDir dir;
+    std::filesystem::copy_file(assetsDir() / "Default/User.ini", dir.path() / "real-user.ini");
+    std::filesystem::copy_file(assetsDir() / "Default/UT2004.ini", dir.path() / "UT2004.ini");
+    std::filesystem::create_symlink(dir.path() / "real-user.ini", dir.path() / "User.ini");
+    {
+        ScriptedServices s;
+        brevane::INI ini(s.services(), BREVANE_BIN_DIR "/");
+        ini.Form_Load(pathsFor(dir.folder()));
+        EXPECT_TRUE(ini.state.documentsLoaded) << "one's own link is followed";
+    }
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+    ASSERT_EQ(::lchown((dir.path() / "User.ini").c_str(), 12345, 12345), 0);
+    ScriptedServices s;
+    brevane::INI ini(s.services(), BREVANE_BIN_DIR "/");
+    ini.Form_Load(pathsFor(dir.folder()));
+    EXPECT_FALSE(ini.state.documentsLoaded);
+    ASSERT_EQ(s.messages.shown.size(), 1u);
+    EXPECT_NE(s.messages.shown[0].text.find("owned by another user"), std::string::npos);
+    EXPECT_FALSE(ini.saveDocuments());
+}
+
+} // namespace
+#endif
