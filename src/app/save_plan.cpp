@@ -42,7 +42,7 @@ std::optional<std::string> readNow(FileNow& file, const std::string& folder, con
     file.exists = std::filesystem::exists(file.path, ec) && !ec;
     if (!file.exists) return std::nullopt;
     FileText text = ReadFile(file.path);
-    if (!text.ok) return file.path + " could not be read: " + text.error;
+    if (!text.ok) return file.path + ": " + text.error;
     file.bytes = std::move(text.text);
     return std::nullopt;
 }

@@ -154,7 +154,10 @@ void remove(const std::string& path) {
 }
 
 std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A lock file another user made (root saving into the player's folder) is still readable, and a
+    // lock needs no more than that.
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
         return std::nullopt;

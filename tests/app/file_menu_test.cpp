@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/ini.h"
+#include "documents/save_lock.h"
 #include "support/scripted_services.h"
 #include "support/test_support.h"
 
@@ -63,7 +64,8 @@ TEST(FileMenu, OpenLoadsBothFilesFromTheChosenFilesFolderAndSaveWritesThere) {
         EXPECT_FALSE(d.s.files.asked[0].save);
         EXPECT_EQ(d.s.files.asked[0].filter, "INI files (*.ini)|*.ini|All files (*.*)|*.*");
         EXPECT_EQ(d.s.files.asked[0].defaultExt, "ini");
-        EXPECT_EQ(slashed(d.s.files.asked[0].initialDir), slashed(d.install.string() + "/")) << "starts in the System folder";
+        EXPECT_EQ(slashed(d.s.files.asked[0].initialDir), slashed(d.install.string() + "/"))
+            << "starts in the System folder";
         EXPECT_EQ(slashed(d.ini->state.SystemFolder), slashed(folder.string() + "/")) << c.name;
         EXPECT_EQ(d.loadedName(), "Backup") << c.name;
         EXPECT_EQ(brevane::GetVal(d.ini->state.gameIni, "Port"), "Backup") << c.name;
@@ -188,7 +190,8 @@ TEST(FileMenu, AFailedSaveNamesTheFileAndReasonAndReplacesNeitherFile) {
     EXPECT_EQ(d.s.messages.shown[0].icon, tk::MessageIcon::Critical);
     EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Installed"}));
     for (const auto& entry : fs::directory_iterator(d.install))
-        EXPECT_TRUE(entry.path().filename() == "User.ini" || entry.path().filename() == "UT2004.ini")
+        EXPECT_TRUE(entry.path().filename() == "User.ini" || entry.path().filename() == "UT2004.ini" ||
+                    entry.path().filename() == brevane::SaveLock::kFileName)
             << "left behind: " << entry.path();
 }
 

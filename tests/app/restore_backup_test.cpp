@@ -109,13 +109,15 @@ TEST(RestoreBackup, TheWindowReviewsFirstThenRestoresAndReloads) {
     EXPECT_EQ(fov.text(), "90.0");
     EXPECT_TRUE(s.messages.shown.empty());
 
-    // With a backup gone the menu says so and shows no review.
+    // With a backup gone the review still opens, since the history keeps the files of before the
+    // restore, and it names the missing backup.
     fs::remove(f.dir.path() / "UT2004.ini.bak");
     shown.reset();
     ini.mnuFileRestore_Click();
-    EXPECT_FALSE(shown);
-    ASSERT_EQ(s.messages.shown.size(), 1u);
-    EXPECT_NE(s.messages.shown[0].text.find("UT2004.ini.bak"), std::string::npos);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->ok);
+    EXPECT_NE(shown->error.find("UT2004.ini.bak"), std::string::npos) << shown->error;
+    EXPECT_TRUE(s.messages.shown.empty());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(CliRestore, AMissingBackupIsAnErrorAndTouchesNothing) {
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("UT2004.ini.bak"), std::string::npos) << run.err;
     EXPECT_EQ(readBytes(dir.path() / "User.ini"), "Name=Now\r\n");
-    EXPECT_EQ(cli({"restore", dir.path().string(), "--force"}).code, 2);
+    EXPECT_EQ(cli({"restore", dir.path().string(), "--now"}).code, 2);
 }
 
 } // namespace

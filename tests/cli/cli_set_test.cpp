@@ -256,7 +256,7 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         {{}, 2, {"nothing to set", "usage: brevane-cli"}},
         {{"tbx_FOV"}, 2, {"tbx_FOV is not NAME=VALUE"}},
         {{"=100"}, 2, {"=100 is not NAME=VALUE"}},
-        {{"tbx_FOV=100", "--force"}, 2, {"unknown option --force"}},
+        {{"tbx_FOV=100", "--now"}, 2, {"unknown option --now"}},
         // Names and values, all checked before anything is done.
         {{"tbx_fov=100"}, 1, {"no managed control is named tbx_fov (did you mean tbx_FOV, tbx_FOV2"}},
         {{"c_Hud=1"}, 1, {"no managed control is named c_Hud (did you mean c_Hud(0)"}},

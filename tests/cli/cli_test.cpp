@@ -237,7 +237,7 @@ TEST(Cli, ErrorsGoToStderrWithANonZeroCodeAndTouchNothing) {
         {{"resave", noGame.path()}, 1, noGame.dir.folder() + "UT2004.ini"},
         {{"resave", noGame.path(), "--dry-run"}, 1, "No such file or directory"},
         {{"resave"}, 2, "usage: brevane-cli"},
-        {{"resave", noGame.path(), "--force"}, 2, "unknown argument --force"},
+        {{"resave", noGame.path(), "--now"}, 2, "unknown argument --now"},
         {{"show", noGame.path(), "--xml"}, 2, "unknown option --xml"},
         {{"fix", noGame.path()}, 2, "unknown command fix"},
     };
