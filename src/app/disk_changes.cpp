@@ -6,8 +6,7 @@ namespace brevane {
 
 bool INI::hasEditsSinceLoad() {
     if (!state.documentsLoaded) return false;
-    if (RTB_TextToSpeechAlias.text() != state.speechAliasesAtLoad || RTB_Aliases.text() != state.aliasesAtLoad)
-        return true;
+    if (aliasPages.speechAliasesChanged() || aliasPages.aliasesChanged()) return true;
     const ConfigDocument userBefore = state.userIni;
     const ConfigDocument gameBefore = state.gameIni;
     const std::vector<std::string> noticesBefore = state.collectNotices;

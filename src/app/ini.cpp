@@ -99,8 +99,8 @@ void INI::Load_INI_Form() {
     // there replaces nothing the user would miss, but the settings shown are not the player's.
     for (const auto& [name, file] : {std::pair{"User.ini", &user}, std::pair{"UT2004.ini", &game}})
         if (file->text.empty())
-            message(std::string(name) + " is empty: the game may have stopped while writing it", tk::MessageButtons::Ok,
-                    tk::MessageIcon::Warning);
+            message(std::string(name) + " is empty: the game may have stopped while writing it",
+                    tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     if (!prepared) {
         loadTexts(user.text, game.text);
         return;
@@ -132,7 +132,7 @@ void INI::loadControls() {
     state.loaded.clear();
     for (SettingsStep* step : steps)
         step->rememberLoaded();
-    rememberAsLoaded(userText, gameText);
+    rememberAsLoaded(state.userIni.source, state.gameIni.source);
 }
 
 void INI::fillRawPages(const std::string& userText, const std::string& gameText) {

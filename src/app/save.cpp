@@ -42,8 +42,6 @@ void INI::rememberAsLoaded(const std::string& userBytes, const std::string& game
     state.gameBytesAtLoad = gameBytes;
     state.userAtLoad = columnsOf(state.userIni);
     state.gameAtLoad = columnsOf(state.gameIni);
-    state.speechAliasesAtLoad = RTB_TextToSpeechAlias.text();
-    state.aliasesAtLoad = RTB_Aliases.text();
 }
 
 bool INI::saveDocuments() {
@@ -118,6 +116,7 @@ bool INI::saveDocuments() {
     }
     for (SettingsStep* step : pages.loadOrder())
         step->rememberLoaded();
+    aliasPages.rememberSaved();
     rememberAsLoaded(userBytes, gameBytes);
     return true;
 }

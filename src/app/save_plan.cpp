@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "app/alias_pages.h"
 #include "app/ini.h"
 #include "documents/read_file.h"
 
@@ -85,23 +84,15 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
         sameFiles && plan.gameNow.exists && plan.gameNow.bytes != state.gameBytesAtLoad;
 
     if (plan.userNow.changedSinceLoad) {
+        // An alias list the user left alone is not written, so the file's own lines stay.
         carryOnto(plan, true, state.userAtLoad, state.userIni);
-        // An alias page the user left alone shows what the file holds now, not what it held then.
-        if (plan.inputs.textToSpeechAliases == state.speechAliasesAtLoad)
-            plan.inputs.textToSpeechAliases = speechAliasText(plan.carriedUser);
-        else
-            plan.changedNames.push_back("Aliases");
-        if (plan.inputs.aliases == state.aliasesAtLoad)
-            plan.inputs.aliases = commandAliasText(plan.carriedUser);
-        else
-            plan.changedNames.push_back("Aliases[]");
     } else {
         plan.user = &state.userIni;
         for (std::string& name : changedSettingNames(state.userAtLoad, state.userIni))
             plan.changedNames.push_back(std::move(name));
-        if (plan.inputs.textToSpeechAliases != state.speechAliasesAtLoad) plan.changedNames.push_back("Aliases");
-        if (plan.inputs.aliases != state.aliasesAtLoad) plan.changedNames.push_back("Aliases[]");
     }
+    if (plan.inputs.speechAliasesChanged) plan.changedNames.push_back("Aliases");
+    if (plan.inputs.aliasesChanged) plan.changedNames.push_back("Aliases[]");
     if (plan.gameNow.changedSinceLoad) {
         carryOnto(plan, false, state.gameAtLoad, state.gameIni);
     } else {

@@ -26,7 +26,6 @@ struct AppState {
     std::string folderAtLoad;
     std::string userBytesAtLoad, gameBytesAtLoad;
     DocumentColumns userAtLoad, gameAtLoad;
-    std::string speechAliasesAtLoad, aliasesAtLoad;
     /// What the last collect could not store as the user asked, one sentence each for the user;
     /// emptied at the start of every collect.
     std::vector<std::string> collectNotices;
