@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/heading_words.h"
 #include "app/pages.h"
 #include "app/setting_search.h"
 #include "bindings/bind_catalogue.h"
+#include "toolkit/command_button.h"
 #include "toolkit/option_button.h"
 
 namespace brevane {
@@ -62,6 +64,26 @@ std::string toolTipWithPlaces(Pages& pages, const tk::Control& control) {
     const std::string places = placesOf(pages, control);
     if (places.empty() || control.toolTip().empty()) return places.empty() ? control.toolTip() : places;
     return control.toolTip() + "\n" + places;
+}
+
+AccessibleCaptions::AccessibleCaptions(Pages& pages) {
+    for (const RowInfo& row : managedRows(pages))
+        if (row.control && !row.caption.empty()) m_rowCaptions.emplace(row.control, headingWords(row.caption));
+}
+
+std::string AccessibleCaptions::of(const tk::Control& control) const {
+    if (auto* button = dynamic_cast<const tk::CommandButton*>(&control); button && button->stepsBox()) {
+        std::string box = of(*button->stepsBox());
+        if (box.empty()) box = button->stepsBox()->name();
+        return (button->stepsUp() ? "Increase " : "Decrease ") + box;
+    }
+    if (auto* option = dynamic_cast<const tk::OptionButton*>(&control)) {
+        std::string caption = option->caption();
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        return caption;
+    }
+    auto found = m_rowCaptions.find(&control);
+    return found == m_rowCaptions.end() ? std::string() : found->second;
 }
 
 } // namespace brevane

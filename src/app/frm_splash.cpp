@@ -12,6 +12,10 @@ void frmSplash::Form_KeyPress() {
     giveWay();
 }
 
+void frmSplash::messageComing() {
+    if (!m_gaveWay && hideSplash) hideSplash();
+}
+
 void frmSplash::mainStarted() {
     m_inMain = true;
 }

@@ -3,6 +3,7 @@
 // first key press, exactly once, and never before the start-up has finished.
 #include <functional>
 
+#include "toolkit/services.h"
 #include "toolkit/timer.h"
 
 namespace brevane {
@@ -20,6 +21,11 @@ public:
     std::function<void()> showMainWindow;
     /// Closes and destroys the splash window; set by the view.
     std::function<void()> closeSplash;
+    /// Takes the splash off the screen without giving way yet; set by the view.
+    std::function<void()> hideSplash;
+    /// A message box is about to open: while the splash is still up it is hidden first, so the message
+    /// never opens beneath a picture that stays on top and cannot be answered blind.
+    void messageComing();
 
     /// Main has started: until it returns, no timer handler runs in the middle of it (the load's
     /// message boxes run an event loop of their own), and a timer that falls due is held.
@@ -34,6 +40,21 @@ private:
     bool m_gaveWay = false;
     bool m_inMain = false;
     bool m_dueAfterMain = false;
+};
+
+/// The message service of a window started behind the splash: every message hides the splash first.
+class MessagesOverSplash : public tk::MessageBoxService {
+public:
+    MessagesOverSplash(frmSplash& splash, tk::MessageBoxService* messages)
+        : m_splash(splash), m_messages(messages) {}
+    tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override {
+        m_splash.messageComing();
+        return m_messages ? m_messages->show(text, buttons, icon) : tk::unattendedAnswer(buttons);
+    }
+
+private:
+    frmSplash& m_splash;
+    tk::MessageBoxService* m_messages;
 };
 
 } // namespace brevane

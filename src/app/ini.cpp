@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include <filesystem>
 #include <utility>
 
 namespace brevane {
@@ -32,8 +33,7 @@ INI::INI(tk::Services services_, std::string programFolder)
 INI::~INI() = default;
 
 tk::MessageAnswer INI::message(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
-    if (!services.messages)
-        return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+    if (!services.messages) return tk::unattendedAnswer(buttons);
     return services.messages->show(text, buttons, icon);
 }
 
@@ -45,13 +45,43 @@ void INI::Form_Load(const LocateResult& found) {
     state.GamePath = found.GamePath;
     state.sandbox = found.sandbox;
     installation = found;
-    if (found.sandbox || found.SystemFolder.empty())
-        message(installationNotFoundMessage(found), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+    if (found.sandbox || found.SystemFolder.empty()) {
+        if (std::optional<LocateResult> picked = askForGameFolder(found)) {
+            Form_Load(*picked);
+            return;
+        }
+    }
     if (found.SystemFolder.empty()) {
         forgetDocuments(); // the message said so; File > Open may still pick a folder
         return;
     }
     Load_INI_Form();
+}
+
+std::optional<LocateResult> INI::askForGameFolder(const LocateResult& found) {
+    const std::string text = installationNotFoundMessage(found) +
+                             "\n\nBrowse... picks the game's folder now (the one that holds System); Brevane "
+                             "remembers it for the next start.";
+    while (message(text, tk::MessageButtons::OkBrowse, tk::MessageIcon::Warning) == tk::MessageAnswer::Browse) {
+        const std::string folder =
+            services.files ? services.files->chooseFolder("The game's folder (the one that holds System)", "")
+                           : std::string();
+        if (folder.empty()) continue; // the picker was cancelled: the message says again what to do
+        LocateOptions where;
+        where.gameDir = folder;
+        where.programFolder = state.ProgramFolder;
+        LocateResult picked = locateInstallation(where);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(picked.SystemFolder + "User.ini", ec)) {
+            message("There is no System folder with User.ini in\r\n\r\n    " + folder +
+                        "\r\n\r\nPick the folder that holds the game's System folder.",
+                    tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+            continue;
+        }
+        if (rememberGameFolder) rememberGameFolder(folder);
+        return picked;
+    }
+    return std::nullopt;
 }
 
 void INI::forgetDocuments() {
@@ -133,6 +163,10 @@ void INI::loadControls() {
     for (SettingsStep* step : steps)
         step->rememberLoaded();
     rememberAsLoaded(state.userIni.source, state.gameIni.source);
+    RTB_User[0].forgetUserEdits();
+    RTB_User[1].forgetUserEdits();
+    rememberSavedState();
+    m_unloadApproved = false;
 }
 
 void INI::fillRawPages(const std::string& userText, const std::string& gameText) {
@@ -160,11 +194,11 @@ std::string INI::musicFile() const {
     return state.ProgramFolder + "Music/Brevane Menu Music.mp3";
 }
 
-void INI::StartMenuMusic() {
+void INI::StartMenuMusic(bool play) {
     mmcMP3.DeviceType = "MPEGVideo";
     mmcMP3.FileName = musicFile();
     mmcMP3.setCommand("Open");
-    mmcMP3.setCommand("Play");
+    if (play) mmcMP3.setCommand("Play");
 }
 
 void INI::Form_Unload() {

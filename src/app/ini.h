@@ -65,8 +65,11 @@ public:
 
     /// The window's Load handler: selects the first tab, takes the installation's paths and runs the
     /// full load. Says once, in a message box, when no installation was found and a sandbox is used;
-    /// when not even a sandbox has a folder, says so and loads nothing.
+    /// when not even a sandbox has a folder, says so and loads nothing. That message's Browse... picks
+    /// the game's folder instead (handed to `rememberGameFolder`), and the load reads it.
     void Form_Load(const LocateResult& found);
+    /// Keeps the game folder picked at start for the next start; set by the front end.
+    std::function<void(const std::string&)> rememberGameFolder;
     /// The full load: reads both files from SystemFolder, fills the raw pages and every control.
     /// When a file cannot be read, or there is no folder, it says which and why, and marks the
     /// documents as not loaded.
@@ -135,6 +138,21 @@ public:
     /// The window caption: "Brevane", plus the edited folder when it is a sandbox copy.
     std::string caption() const;
 
+    /// True when something differs from what the last full load or successful save left: a managed
+    /// control (a bind box's key included), an alias list, or a raw page the user edited and has not
+    /// saved under a name; and after File > New, whose default copies the installation does not hold
+    /// until they are saved.
+    bool hasUnsavedEdits();
+    /// Before a step that would drop unsaved edits (File > New, File > Open, closing): asks Save /
+    /// Discard / Cancel when there are any, and saves on Save. Returns whether the step may go on
+    /// (no edits, discarded, or saved); false leaves everything as it was. Nothing is asked without edits.
+    bool mayDropUnsavedEdits();
+    /// The main window is about to close (its close button, File > Exit, Play): whether it may. Asks as
+    /// mayDropUnsavedEdits, once: after a yes the close that follows is not asked about again.
+    bool Form_QueryUnload();
+    /// The question asked before unsaved edits would be dropped.
+    static const char* const kUnsavedEditsQuestion;
+
     /// Asks the view to close the main window (File ▸ Exit, Play ▸ Play UT2004).
     std::function<void()> requestClose;
     /// The main window's Unload handler: stops and closes the music.
@@ -174,8 +192,9 @@ public:
     /// The view says the About window has closed (OK).
     void frmAbout_Unload() { aboutOpen = false; }
 
-    /// The menu music at start: device type, file name, "Open", "Play". It plays once.
-    void StartMenuMusic();
+    /// The menu music at start: device type, file name, "Open", "Play". It plays once. Without `play`
+    /// (the user stopped the music last time) it is only opened, for Music > Play.
+    void StartMenuMusic(bool play = true);
     /// Music/Brevane Menu Music.mp3 in the program folder.
     std::string musicFile() const;
 
@@ -188,6 +207,19 @@ private:
     void rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes);
     /// A message box, or with keepYoursWithoutAsking a line of saveNotes.
     void tell(const std::string& text);
+    /// The start-up message that no game was found, with Browse...: the installation of the folder
+    /// the user picked, or nullopt after OK.
+    std::optional<LocateResult> askForGameFolder(const LocateResult& found);
+    /// What every managed row shows now, in the form the load snapshot keeps it.
+    LoadSnapshot snapshotNow();
+    /// Takes what the window shows now as the state without unsaved edits (after a load or a save).
+    void rememberSavedState();
+    /// After a successful save: says in the status bar what it wrote.
+    void reportSaved(const std::vector<std::string>& userBefore, const std::vector<std::string>& gameBefore);
+    LoadSnapshot m_savedState;
+    std::string m_savedTextToSpeechAliases;
+    std::string m_savedAliases;
+    bool m_unloadApproved = false;
     /// Empties both documents and the raw pages and marks them as not loaded, so nothing is saved.
     void forgetDocuments();
     /// The full load's steps after the documents hold the two texts.

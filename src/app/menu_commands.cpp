@@ -8,12 +8,15 @@
 namespace brevane {
 
 void INI::mnuFileNew_Click() {
+    if (!mayDropUnsavedEdits()) return;
     state.SystemFolder = state.ProgramFolder + "Default/";
     state.DefaultsLoaded = true;
     Load_INI_Form();
 }
 
 void INI::mnuFileOpen_Click() {
+    // Asked before the dialog: whatever is picked, or a cancel, reloads and drops the edits.
+    if (!mayDropUnsavedEdits()) return;
     const std::string chosen = OpenFileDialog(services.files, state.SystemFolder);
     // Only the folder of the chosen file counts: both files are loaded from it, whichever was picked.
     const std::optional<std::string> folder = folderOfChosenIniFile(chosen);
@@ -39,7 +42,7 @@ void INI::mnuFileReview_Click() {
 }
 
 void INI::mnuFileExit_Click() {
-    if (requestClose) requestClose();
+    if (Form_QueryUnload() && requestClose) requestClose();
 }
 
 void INI::mnuPlay_Click() {
@@ -60,11 +63,16 @@ void INI::mnuPlayUT2k4_Click() {
         message(gameNotFoundMessage(game), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
-    const tk::MessageAnswer answer = message("Closing Brevane....\r\n\r\nDo You Want To Save?",
-                                             tk::MessageButtons::YesNo, tk::MessageIcon::Question);
-    // A save that failed has said why; closing now would throw away the edits the user just asked
-    // to keep, so the window stays and the game is not started.
-    if (answer == tk::MessageAnswer::Yes && !saveDocuments()) return;
+    // Asked only when there is something to save; Cancel (Escape) keeps the window and its edits.
+    if (hasUnsavedEdits()) {
+        const tk::MessageAnswer answer = message("Closing Brevane....\r\n\r\nDo You Want To Save?",
+                                                 tk::MessageButtons::YesNoCancel, tk::MessageIcon::Question);
+        if (answer != tk::MessageAnswer::Yes && answer != tk::MessageAnswer::No) return;
+        // A save that failed has said why; closing now would throw away the edits the user just asked
+        // to keep, so the window stays and the game is not started.
+        if (answer == tk::MessageAnswer::Yes && !saveDocuments()) return;
+    }
+    m_unloadApproved = true;
     // Both answers start the game; the window goes first, so the music stops before it starts.
     if (requestClose) requestClose();
     if (!services.launcher) return;

@@ -5,8 +5,8 @@ namespace brevane {
 Pages::Pages(tk::Form& form, AppState& state, tk::PictureBox& pb_Player, tk::Services& services)
     : shared(form, state), playerProfile(form, state, pb_Player, services), switches(form, state, shared),
       displayOptions(form, state, shared), otherRenderDevices(form, state, shared),
-      resolutionRender(form, state, shared), bindKeys(form, state, pb_Player), audioOptions(form, state, shared),
-      mouseOptions(state, shared), commNumbers(state, shared),
+      resolutionRender(form, state, shared), bindKeys(form, state, pb_Player, &services),
+      audioOptions(form, state, shared), mouseOptions(state, shared), commNumbers(state, shared),
       objectivesIrc(form, state, shared), colourRows(form, state), weaponSettings(form, state),
       crosshairChooser(form, state, shared), customBeacon(form, state), weaponPriority(form, state) {}
 

@@ -65,6 +65,8 @@ void RawIniPages::cb_SaveUserText_Click(int i) {
     if (path.empty()) return;
     const ConfigDocument &shown = i == 0 ? m_state.userIni : m_state.gameIni;
     const std::string error = saveRawCopy(path, m_text[i].text(), shown.form, shown.usualEnding());
+    // Saved under a name of the user's choice: the page's edits are kept, no longer unsaved.
+    if (error.empty()) m_text[i].forgetUserEdits();
     if (error.empty() || !m_services.messages) return;
     m_services.messages->show("Brevane could not save the file\r\n\r\n    " + path + "\r\n\r\n" + error,
                               tk::MessageButtons::Ok, tk::MessageIcon::Warning);

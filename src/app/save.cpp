@@ -1,5 +1,6 @@
 // Module Save: the save sequence shared by File > Save and Play > Play UT2004.
 #include "app/ini.h"
+#include "app/save_summary.h"
 #include "documents/save_history.h"
 #include "documents/save_lock.h"
 #include "documents/writer.h"
@@ -67,6 +68,8 @@ bool INI::saveDocuments() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return false;
     }
+    const std::vector<std::string> userBefore = state.userIni.values;
+    const std::vector<std::string> gameBefore = state.gameIni.values;
     CollectSettings();
     // The rest of the save goes ahead: what could not be stored is left as the file has it.
     for (const std::string& notice : state.collectNotices)
@@ -108,6 +111,8 @@ bool INI::saveDocuments() {
         return false;
     }
     lock.release();
+    // Counted before a reload below replaces the documents with the files as written.
+    reportSaved(userBefore, gameBefore);
     // The files just written are what the next save starts from. When others had changed them, the
     // window shows their changes now too.
     if (plan.userNow.changedSinceLoad || plan.gameNow.changedSinceLoad) {
@@ -127,6 +132,16 @@ void INI::tell(const std::string& text) {
         return;
     }
     message(text, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+}
+
+void INI::reportSaved(const std::vector<std::string>& userBefore, const std::vector<std::string>& gameBefore) {
+    // The alias lists are not values of a line: each list that changed counts as one setting.
+    const int aliasLists =
+        (RTB_TextToSpeechAlias.text() != m_savedTextToSpeechAliases) + (RTB_Aliases.text() != m_savedAliases);
+    const std::string summary = savedSummary(changedValueCount(userBefore, state.userIni) + aliasLists,
+                                             changedValueCount(gameBefore, state.gameIni));
+    rememberSavedState();
+    if (services.status) services.status->showStatus(summary);
 }
 
 } // namespace brevane

@@ -2,6 +2,7 @@
 
 #include "bindings/bind_catalogue.h"
 #include "bindings/binding_store.h"
+#include "bindings/key_names.h"
 #include "state/app_state.h"
 
 namespace brevane {
@@ -12,13 +13,27 @@ const tk::Color kCapturingBack = tk::rgb(128, 128, 255);
 const tk::Color kCapturingFore = tk::rgb(128, 0, 0);
 constexpr double kCapturingFontSize = 10;
 
+// The column a box stands in, as words ("K E Y 1" on screen).
 const char* keyColumn(int box) {
-    return box % 2 == 0 ? "K E Y 1" : "K E Y 2";
+    return box % 2 == 0 ? "key 1" : "key 2";
+}
+
+// Virtual-key codes of the keys that steer a capture instead of being bound.
+constexpr int kEscapeKey = 27;
+constexpr int kBackspaceKey = 8;
+constexpr int kDeleteKey = 46;
+
+// A row caption as a sentence names it ("Speak Public " ends with a blank).
+std::string commandCaption(int box) {
+    std::string caption = kBindCatalogue[box / 2].caption;
+    while (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    return caption;
 }
 } // namespace
 
-BindKeysPage::BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& parking)
-    : tbx_Bind(form, "tbx_Bind"), m_state(state), m_parking(parking) {
+BindKeysPage::BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& parking, const tk::Services* services)
+    : tbx_Bind(form, "tbx_Bind"), m_state(state), m_parking(parking), m_services(services) {
     for (int i = 0; i < kBindBoxCount; ++i) {
         tk::TextBox& box = tbx_Bind.add(i);
         // The text is only ever set by a capture; every key pressed in the box is a key to bind, and
@@ -26,8 +41,8 @@ BindKeysPage::BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& park
         box.setLocked(true);
         box.setCapturesAllKeys(true);
         box.setTabStop(false);
-        box.setToolTip(std::string(kBindCatalogue[i / 2].caption) + ", " + keyColumn(i) +
-                       ": click, then press a key or a mouse button");
+        box.setToolTip(commandCaption(i) + ", " + keyColumn(i) +
+                       ": click, then press a key or a mouse button (Esc cancels, Backspace clears)");
         showResting(box);
         box.GotFocus = [this, i] { tbx_Bind_GotFocus(i); };
         box.LostFocus = [this, i] { tbx_Bind_LostFocus(i); };
@@ -74,8 +89,11 @@ void BindKeysPage::collect() {
 }
 
 void BindKeysPage::rememberLoaded() {
-    for (int i = 0; i < kBindBoxCount; ++i)
-        m_state.loaded.remember(&tbx_Bind[i], tbx_Bind[i].text());
+    // A box capturing at this moment stands for the key it showed before.
+    for (int i = 0; i < kBindBoxCount; ++i) {
+        const std::string& text = tbx_Bind[i].text();
+        m_state.loaded.remember(&tbx_Bind[i], text == kCapturingText ? m_state.TextBeforeCapture : text);
+    }
 }
 
 std::vector<RowInfo> BindKeysPage::rows() const {
@@ -85,7 +103,7 @@ std::vector<RowInfo> BindKeysPage::rows() const {
         RowInfo row;
         row.control = &tbx_Bind[i];
         row.name = tbx_Bind[i].name();
-        row.caption = std::string(kBindCatalogue[i / 2].caption) + " (" + keyColumn(i) + ")";
+        row.caption = commandCaption(i) + ", " + keyColumn(i);
         row.file = IniFile::User;
         rows.push_back(std::move(row));
     }
@@ -119,8 +137,41 @@ void BindKeysPage::tbx_Bind_KeyUp(int index, int keyCode) {
     // A key the platform could not translate has no code: binding it would write the command onto the
     // line "None". The box goes on capturing until a key it can name.
     if (keyCode == 0) return;
+    switch (keyCode) {
+    case kEscapeKey:
+        cancelCapture(index);
+        return;
+    case kBackspaceKey:
+    case kDeleteKey:
+        // The key the box showed was unbound when the capture began; an empty box keeps it so.
+        Bind(m_state, tbx_Bind, index, -1, m_parking); // a code without a name: the box becomes empty
+        return;
+    default:
+        captureKey(index, keyCode);
+    }
+}
+
+void BindKeysPage::captureKey(int index, int keyCode) {
+    const std::string key = KeyCodeToName(keyCode);
+    std::string takenFrom;
+    for (int other = 0; other < kBindBoxCount && !key.empty(); ++other)
+        if (other / 2 != index / 2 && equalsIgnoreCase(tbx_Bind[other].text(), key)) {
+            takenFrom = commandCaption(other);
+            break;
+        }
     Bind(m_state, tbx_Bind, index, keyCode, m_parking);
     DelKey(m_state, tbx_Bind);
+    if (!takenFrom.empty() && m_services && m_services->status)
+        m_services->status->showStatus(key + " was bound to " + takenFrom + "; it now does " +
+                                       commandCaption(index));
+}
+
+void BindKeysPage::cancelCapture(int index) {
+    tk::TextBox& box = tbx_Bind[index];
+    // The capture unbound the key it showed; nothing was chosen, so the line gets its command back.
+    storeBinding(m_state.userIni, m_state.TextBeforeCapture, kBindCatalogue[index / 2].command);
+    box.setText(m_state.TextBeforeCapture);
+    box.form().setFocus(&m_parking);
 }
 
 void BindKeysPage::tbx_Bind_MouseDown(int index, int button) {

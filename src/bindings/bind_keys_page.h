@@ -9,6 +9,7 @@
 #include "settings/settings_step.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/services.h"
 #include "toolkit/text_box.h"
 
 namespace brevane {
@@ -20,8 +21,9 @@ inline constexpr const char* kCapturingText = "???";
 
 class BindKeysPage : public SettingsStep {
 public:
-    /// `parking` takes the focus when a capture ends (the player picture `pb_Player`).
-    BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& parking);
+    /// `parking` takes the focus when a capture ends (the player picture `pb_Player`). A key taken
+    /// from another command is told through `services`' status bar, when it has one.
+    BindKeysPage(tk::Form& form, AppState& state, tk::PictureBox& parking, const tk::Services* services = nullptr);
 
     tk::ControlArray<tk::TextBox> tbx_Bind;
 
@@ -40,7 +42,14 @@ public:
 
     // The boxes' event handlers, each receiving the box index.
     void tbx_Bind_GotFocus(int index);
+    /// While box `index` captures: Escape cancels the capture (the box and its key's line get back what
+    /// they had), Backspace and Delete clear the box (its command loses that key); any other key is
+    /// captured (captureKey).
     void tbx_Bind_KeyUp(int index, int keyCode);
+    /// Binds `keyCode` to box `index` whatever key it is (Escape included, as brevane-cli binds it),
+    /// empties every other box showing that key and ends the capture. When the key leaves another
+    /// command, the status bar says so: "K was bound to Throat Cut; it now does Jump".
+    void captureKey(int index, int keyCode);
     void tbx_Bind_MouseDown(int index, int button);
     void tbx_Bind_LostFocus(int index);
 
@@ -52,11 +61,13 @@ private:
         BindKeysPage& page;
     };
 
+    void cancelCapture(int index);
     void showCapturing(tk::TextBox& box);
     void showResting(tk::TextBox& box);
 
     AppState& m_state;
     tk::PictureBox& m_parking;
+    const tk::Services* m_services;
     FinalPass m_finalPass{*this};
 };
 

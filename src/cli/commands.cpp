@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "app/ini.h"
 #include "app/restore_backup.h"
@@ -30,7 +31,7 @@ struct CollectedMessages : tk::MessageBoxService {
     std::vector<std::string> texts;
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon) override {
         texts.push_back(text);
-        return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+        return tk::unattendedAnswer(buttons);
     }
 };
 
@@ -231,6 +232,8 @@ int find(const std::string& dir, const std::string& text, bool json, const std::
     if (!session.load(dir, err)) return 1;
     const std::vector<RowInfo> found = findSettings(managedRows(session.ini.pages), fromTerminal(text));
     if (found.empty()) {
+        // A script reading JSON gets JSON in every case: an empty array.
+        if (json) out << "[]\n";
         err << "brevane-cli: no setting matches " << quoted(text) << "\n";
         return 1;
     }
@@ -391,11 +394,66 @@ std::string usage() {
            "  brevane-cli restore ~/UT2004/System --generation 3\n";
 }
 
+namespace {
+const char* const kCommands[] = {"set", "show", "find", "resave", "restore", "where", "help"};
+
+bool isHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+} // namespace
+
+std::string commandUsage(const std::string& command) {
+    // Cut from the whole usage, so the two never disagree: the command's synopsis line, then its
+    // paragraph ("  set      sets ..." up to the next command's).
+    const std::string whole = usage();
+    std::istringstream lines(whole);
+    std::string synopsis, paragraph;
+    bool inParagraph = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("brevane-cli " + command + " ");
+        if (synopsis.empty() && at != std::string::npos &&
+            (line.starts_with("usage:") || line.starts_with("       ")))
+            synopsis = "usage: " + line.substr(at) + "\n";
+        const bool commandLine = line.size() > 2 && line.starts_with("  ") && line[2] != ' ';
+        if (commandLine)
+            inParagraph = line.substr(2, command.size() + 1) == command + " ";
+        else if (line.empty() || line.starts_with("examples:"))
+            inParagraph = false;
+        if (inParagraph) paragraph += line + "\n";
+    }
+    if (synopsis.empty()) return {};
+    std::string examples;
+    std::istringstream again(whole);
+    for (std::string line; std::getline(again, line);)
+        if (line.starts_with("  brevane-cli " + command + " ")) examples += line + "\n";
+    return synopsis + "\n" + paragraph + (examples.empty() ? "" : "\nexamples:\n" + examples);
+}
+
 int runCli(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
            std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
+    if (args.size() == 1 && (args[0] == "help" || isHelp(args[0]))) {
         out << usage();
         return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "brevane-cli " << BREVANE_VERSION << "\n";
+        return 0;
+    }
+    // COMMAND --help anywhere after the command: that command's usage, before any folder is looked at.
+    if (args.size() >= 2 && std::any_of(args.begin() + 1, args.end(), isHelp)) {
+        const std::string text = commandUsage(args[0]);
+        if (!text.empty()) {
+            out << text;
+            return 0;
+        }
+    }
+    if (!args.empty() && std::find(std::begin(kCommands), std::end(kCommands), args[0]) == std::end(kCommands)) {
+        err << "brevane-cli: unknown command " << args[0];
+        const std::vector<std::string> close =
+            closestNames(args[0], std::vector<std::string>(std::begin(kCommands), std::end(kCommands)), 1);
+        if (!close.empty()) err << " (did you mean " << close[0] << "?)";
+        err << "\n" << usage();
+        return 2;
     }
     if (!args.empty() && args[0] == "where")
         return where({args.begin() + 1, args.end()}, LocateEnvironment::fromProcess(), programFolder, out, err);

@@ -19,5 +19,8 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
 
 /// The usage text of every command, printed by help, --help and -h and after a wrong command line.
 std::string usage();
+/// The usage of one command (its synopsis, its paragraph of usage() and its examples), printed by
+/// `brevane-cli COMMAND --help`; "" for a name that is no command.
+std::string commandUsage(const std::string& command);
 
 } // namespace brevane::cli

@@ -173,6 +173,13 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
     case Kind::PrioritySlot: takes = weaponNamed(bytes) != nullptr; break;
     case Kind::ReadOnly: takes = false; break;
     case Kind::Text:
+        // The window's guard would silently keep the last good number: for a script that is a failure.
+        if (auto* box = dynamic_cast<const tk::TextBox*>(target.control); box && box->holdsNumber()) {
+            takes = isNumeric(bytes);
+            if (!takes) hint = ": it takes a number";
+            if (!takes) return name + " does not take " + quoted(value) + hint;
+        }
+        break;
     case Kind::Combo: break;
     }
     if (takes) return std::nullopt;
@@ -222,7 +229,9 @@ AssignmentOutcome ControlSetter::applyText(const std::string& name, tk::Control&
     m_ini.form.setFocus(&box);
     // The whole value at once, as a paste over the selected text: the guards see it once, whole.
     box.userTypes(value);
-    if (!leave(box)) {
+    // A check on leaving may refuse the text with a message (a stats name under six characters): the
+    // window empties the box then, which a script must hear as a failure.
+    if (!leave(box) || !m_messageTexts.empty()) {
         // A check on leaving refused the text and kept the focus there (a stats name under six
         // characters): the window would not let the user go on.
         std::string reason;
@@ -304,7 +313,7 @@ AssignmentOutcome ControlSetter::applyBindBox(const std::string& name, int index
     if (isMouseButtonCode(code))
         box.fireMouseDown(code);
     else
-        box.fireKeyUp(code);
+        m_ini.pages.bindKeys.captureKey(index, code); // any key, Escape included: no key steers it here
     leave(box);
 
     AssignmentOutcome outcome;

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "qt/qt_launcher.h"
 #include "qt/qt_media.h"
 #include "qt/qt_services.h"
+#include "qt/remembered.h"
 #include "qt/screenshots.h"
 #include "qt/splash_window.h"
 #include "qt/startup_report.h"
@@ -66,18 +68,21 @@ int runBrevane(int argc, char** argv) {
     struct PrintedMessages : tk::MessageBoxService {
         tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon) override {
             std::fprintf(stderr, "Brevane: %s\n", text.c_str());
-            return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+            return tk::unattendedAnswer(buttons);
         }
     } printed;
     QtFileDialogs files;
     QtShell shell;
     QtProcessLauncher launcher;
     QtMediaBackend media;
-    tk::Services services{&messages, &files, &shell, &launcher, &media};
+    tk::Services services{&messages, &files, &shell, &launcher, &media, nullptr};
     if (parser.isSet(screenshots) || parser.isSet(measure)) services.messages = &printed;
     Startup startup(services, programFolder);
     INI& model = startup.model();
     frmSplash& splashModel = startup.splashModel();
+    model.rememberGameFolder = [](const std::string& folder) {
+        remembered::setGameFolder(QFile::decodeName(QByteArray::fromStdString(folder)));
+    };
     startup.Main([&] {
         if (parser.isSet(systemDir)) {
             LocateResult found;
@@ -89,10 +94,19 @@ int runBrevane(int argc, char** argv) {
         LocateOptions where;
         where.environment = LocateEnvironment::fromProcess();
         where.programFolder = programFolder;
-        if (parser.isSet(gameDir)) where.gameDir = QFile::encodeName(parser.value(gameDir)).toStdString();
+        if (parser.isSet(gameDir)) {
+            where.gameDir = QFile::encodeName(parser.value(gameDir)).toStdString();
+        } else if (!where.environment.brevaneGameDir) {
+            // The folder picked when no game was found last time, while it still holds the game.
+            const QString picked = remembered::gameFolder();
+            if (!picked.isEmpty() && QFileInfo(picked + "/System/User.ini").isFile())
+                where.gameDir = QFile::encodeName(picked).toStdString();
+        }
         return locateInstallation(where);
     });
     MainWindow& window = startup.window();
+    // Pictures and measurements are of the whole window, whatever the (virtual) screen's size.
+    if (parser.isSet(screenshots) || parser.isSet(measure)) window.placeOnScreen(nullptr);
 
     if (parser.isSet(measure)) {
         splashModel.tmrShow.setEnabled(false);

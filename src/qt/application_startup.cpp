@@ -12,6 +12,11 @@
 namespace brevane::qt {
 
 namespace {
+tk::Services withMessages(tk::Services services, tk::MessageBoxService* messages) {
+    services.messages = messages;
+    return services;
+}
+
 void centre(QWidget& w) {
     if (QScreen* screen = QApplication::primaryScreen())
         w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
@@ -19,7 +24,8 @@ void centre(QWidget& w) {
 } // namespace
 
 Startup::Startup(tk::Services services, std::string programFolder)
-    : m_programFolder(std::move(programFolder)), m_model(services, m_programFolder) {
+    : m_programFolder(std::move(programFolder)), m_messagesOverSplash(m_splashModel, services.messages),
+      m_model(withMessages(services, &m_messagesOverSplash), m_programFolder) {
     // Help > About: a window without owner, so it outlives the main window until its OK.
     m_model.showAbout = [this] {
         m_about = new AboutWindow(m_model.services, m_programFolder, [this] { m_model.frmAbout_Unload(); });
@@ -41,6 +47,7 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
     m_splashModel.mainStarted();
     m_splashModel.showMainWindow = [this] { m_window->showMainWindow(); };
     m_splashModel.closeSplash = [this] { m_splash->close(); };
+    m_splashModel.hideSplash = [this] { m_splash->hide(); };
     m_splash = std::make_unique<SplashWindow>(m_splashModel,
                                               QString::fromStdString(m_programFolder + "Images/Splash.jpg"));
     centre(*m_splash);
@@ -56,7 +63,7 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
     m_model.Form_Load(found);
     m_model.checkGameAtStart();
     m_window->updateCaption();
-    centre(*m_window);
+    m_window->placeOnScreen(QApplication::primaryScreen());
     m_splashModel.mainReturned();
 }
 

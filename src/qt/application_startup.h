@@ -41,8 +41,9 @@ public:
 
 private:
     std::string m_programFolder;
-    INI m_model;
     frmSplash m_splashModel;
+    MessagesOverSplash m_messagesOverSplash;
+    INI m_model;
     QPointer<AboutWindow> m_about;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_window;

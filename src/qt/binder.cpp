@@ -1,8 +1,11 @@
 #include "qt/binder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +15,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "app/heading_words.h"
 #include "qt/bound_line_edit.h"
 #include "qt/fill_when_shown.h"
 #include "qt/picture_widget.h"
@@ -87,6 +91,44 @@ tk::Control* Binder::controlFor(const QWidget* widget) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
+namespace {
+QString asWords(QString text) {
+    text.remove('&');
+    return QString::fromStdString(headingWords(text.trimmed().toStdString()));
+}
+
+QString frameOf(const QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().trimmed().isEmpty())
+            return asWords(frame->title());
+    return {};
+}
+
+/// The label that stands for `widget` (its buddy), in the same window.
+QString labelFor(const QWidget* widget) {
+    for (QLabel* label : widget->window()->findChildren<QLabel*>())
+        if (label->buddy() == widget && !label->text().trimmed().isEmpty()) return asWords(label->text());
+    return {};
+}
+} // namespace
+
+void Binder::nameForScreenReaders(const std::function<QString(const tk::Control&)>& caption) {
+    for (const auto& [widget, control] : m_controls) {
+        auto* w = const_cast<QWidget*>(widget);
+        if (!w->accessibleName().isEmpty()) continue;
+        QString name = caption(*control);
+        if (name.isEmpty())
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) name = asWords(button->text());
+        if (name.isEmpty()) name = labelFor(w);
+        if (name.isEmpty()) name = asWords(w->toolTip().section('\n', 0, 0));
+        if (name.isEmpty()) {
+            const QString frame = frameOf(w);
+            name = frame.isEmpty() ? w->objectName() : frame + ", " + w->objectName();
+        }
+        w->setAccessibleName(name);
+    }
+}
+
 QLineEdit* Binder::textBox(tk::TextBox& box) {
     auto* edit = new BoundLineEdit(box);
     track(box, edit);
@@ -137,17 +179,35 @@ QCheckBox* Binder::checkBox(tk::CheckBox& box) {
 
 QRadioButton* Binder::optionButton(tk::OptionButton& button) {
     auto* radio = new QRadioButton(toQt(button.caption()));
-    radio->setAutoExclusive(false); // the model's group decides
+    // One exclusive group per setting: a screen reader announces "1 of 2", and the arrow keys move
+    // between the buttons of a setting. The model still decides which one is selected.
+    QButtonGroup*& group = m_radioGroups[&button.group()];
+    if (!group) {
+        group = new QButtonGroup(this);
+        group->setExclusive(true);
+    }
+    group->addButton(radio);
     track(button, radio);
-    auto paint = [radio, &button](tk::Property p) {
-        if (p == tk::Property::Value) radio->setChecked(button.value());
-        else if (p == tk::Property::Enabled) radio->setEnabled(button.enabled());
+    auto paint = [radio, group, &button](tk::Property p) {
+        if (p == tk::Property::Value && radio->isChecked() != button.value()) {
+            // An exclusive group cannot show none selected; the model may (a value no button names).
+            group->setExclusive(button.value());
+            radio->setChecked(button.value());
+            group->setExclusive(true);
+        } else if (p == tk::Property::Enabled) {
+            radio->setEnabled(button.enabled());
+        }
     };
     button.setViewUpdater(paint);
     paint(tk::Property::Value);
     connect(radio, &QRadioButton::clicked, this, [radio, &button] {
         button.setValue(true);
         radio->setChecked(button.value());
+    });
+    connect(radio, &QRadioButton::toggled, this, [radio, &button](bool on) {
+        // The arrow keys select a button of the group without a click.
+        if (on && !button.value()) button.setValue(true);
+        (void)radio;
     });
     return radio;
 }

@@ -4,6 +4,7 @@
 // It knows nothing about settings; pages only decide where the widgets stand.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 
 #include "toolkit/form.h"
@@ -16,6 +17,7 @@ class QComboBox;
 class QPushButton;
 class QLabel;
 class QPlainTextEdit;
+class QButtonGroup;
 
 namespace tk {
 class TextBox;
@@ -27,6 +29,7 @@ class Label;
 class PictureBox;
 class RichTextBox;
 class Timer;
+class OptionGroup;
 } // namespace tk
 
 namespace brevane::qt {
@@ -55,6 +58,10 @@ public:
     QWidget* widgetFor(const tk::Control* control) const;
     /// The control bound to `widget`, or nullptr.
     tk::Control* controlFor(const QWidget* widget) const;
+    /// Gives every bound widget that has none an accessible name: `caption` of its control when that
+    /// is not empty, else what the widget shows (a button's text, the label standing for it), else its
+    /// tool tip, else its frame and name. Letter-spaced headings are read as words.
+    void nameForScreenReaders(const std::function<QString(const tk::Control&)>& caption);
 
 private:
     void track(tk::Control& control, QWidget* widget);
@@ -63,6 +70,8 @@ private:
     tk::Form& m_form;
     std::map<const tk::Control*, QPointer<QWidget>> m_widgets;
     std::map<const QWidget*, tk::Control*> m_controls;
+    /// One exclusive group of radio buttons per option group of the model.
+    std::map<const tk::OptionGroup*, QButtonGroup*> m_radioGroups;
     bool m_followingModel = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "toolkit/text_box.h"
 
@@ -32,6 +33,13 @@ bool BoundLineEdit::event(QEvent *event) {
 
 void BoundLineEdit::keyPressEvent(QKeyEvent *event) {
     m_model.fireKeyDown(virtualKeyFor(*event));
+    // A number box steps with Up and Down as with its buttons (held down, the key repeats).
+    if (m_model.Step && !m_model.capturesAllKeys() && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        m_model.Step(event->key() == Qt::Key_Up);
+        event->accept();
+        return;
+    }
     if (m_model.capturesAllKeys()) {
         event->accept();
         return;
@@ -49,6 +57,20 @@ void BoundLineEdit::keyReleaseEvent(QKeyEvent *event) {
         return;
     }
     QLineEdit::keyReleaseEvent(event);
+}
+
+void BoundLineEdit::wheelEvent(QWheelEvent* event) {
+    if (!m_model.Step || !isEnabled()) {
+        QLineEdit::wheelEvent(event);
+        return;
+    }
+    // One step per notch; a touchpad's small deltas add up to notches.
+    m_wheelDelta += event->angleDelta().y();
+    for (; m_wheelDelta >= 120; m_wheelDelta -= 120)
+        m_model.Step(true);
+    for (; m_wheelDelta <= -120; m_wheelDelta += 120)
+        m_model.Step(false);
+    event->accept();
 }
 
 void BoundLineEdit::mousePressEvent(QMouseEvent *event) {

@@ -29,9 +29,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     tk::TextBox &m_model;
+    int m_wheelDelta = 0;
 };
 
 } // namespace brevane::qt

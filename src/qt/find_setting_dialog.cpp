@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/control_places.h"
+#include "app/heading_words.h"
 #include "app/ini.h"
 #include "app/setting_search.h"
 #include "bindings/bind_catalogue.h"
@@ -30,30 +30,18 @@ tk::Control* controlOf(const RowInfo& row, const tk::Form& form) {
     tk::OptionButton* selected = row.group->selected();
     return selected ? selected : row.group->buttons().front();
 }
-/// A heading as a word: the window letter-spaces some ("W E A P O N S  S E L E C T I O N"), which
-/// reads badly in a list column.
-QString headingAsWords(const QString& heading) {
-    if (!heading.contains(QRegularExpression("^\\S( \\S)+"))) return heading;
-    QStringList words;
-    for (const QString& spaced : heading.split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts)) {
-        QString word = QString(spaced).remove(' ').toLower();
-        word[0] = word[0].toUpper();
-        words << word;
-    }
-    return words.join(' ');
-}
-
 /// The heading a bind box stands under: its frames have no caption of their own.
 QString bindGroupOf(const BindKeysPage& page, const tk::Control* control) {
     for (int box = 0; box < kBindBoxCount; ++box)
-        if (&page.tbx_Bind[box] == control) return headingAsWords(kBindCatalogue[box / 2].group);
+        if (&page.tbx_Bind[box] == control) return toQt(headingWords(kBindCatalogue[box / 2].group));
     return {};
 }
 
 } // namespace
 
 FindSettingDialog::FindSettingDialog(MainWindow& window, QWidget* parent)
-    : QDialog(parent), m_window(window), m_field(new QLineEdit), m_matches(new QTreeWidget) {
+    : QDialog(parent), m_window(window), m_field(new QLineEdit), m_matches(new QTreeWidget),
+      m_nothing(new QLabel("No setting matches")) {
     setObjectName("frmFindSetting");
     setWindowTitle("Find Setting - Brevane");
     resize(760, 420);
@@ -86,6 +74,9 @@ FindSettingDialog::FindSettingDialog(MainWindow& window, QWidget* parent)
     layout->addWidget(prompt);
     layout->addWidget(m_field);
     layout->addWidget(m_matches, 1);
+    m_nothing->setObjectName("lblNoMatch");
+    m_nothing->hide();
+    layout->addWidget(m_nothing);
     m_field->setFocus();
 }
 
@@ -111,11 +102,17 @@ void FindSettingDialog::search(const QString& text) {
         item->setToolTip(PlaceColumn, places);
     }
     if (m_matches->topLevelItemCount() > 0) m_matches->setCurrentItem(m_matches->topLevelItem(0));
+    // An empty list says why it is empty, rather than looking like a search that has not run.
+    m_nothing->setVisible(rows.empty() && !text.trimmed().isEmpty());
 }
 
 void FindSettingDialog::choose(int index) {
     if (index < 0 || index >= int(m_found.size())) return;
-    if (tk::Control* control = controlOf(m_found[index], m_window.model().form)) m_window.revealControl(control);
+    tk::Control* control = controlOf(m_found[index], m_window.model().form);
+    if (!control) return;
+    // The search goes away so that the control it found, and its outline, can be seen.
+    hide();
+    m_window.revealControl(control);
 }
 
 void FindSettingDialog::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QTreeWidget;
+class QLabel;
 
 namespace brevane::qt {
 
@@ -32,6 +33,7 @@ private:
     MainWindow& m_window;
     QLineEdit* m_field;
     QTreeWidget* m_matches;
+    QLabel* m_nothing;
     /// The first row of each listed control, in list order.
     std::vector<RowInfo> m_found;
 };

@@ -7,12 +7,19 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
+#include <optional>
 
 #include "app/control_places.h"
+#include "app/heading_words.h"
 #include "app/ini.h"
 #include "pages/page_description.h"
 #include "qt/app_style.h"
@@ -21,6 +28,7 @@
 #include "qt/file_watcher.h"
 #include "qt/find_setting_dialog.h"
 #include "qt/qt_text.h"
+#include "qt/remembered.h"
 #include "qt/review_changes_dialog.h"
 #include "toolkit/text_box.h"
 
@@ -29,7 +37,7 @@ namespace brevane::qt {
 MainWindow::MainWindow(INI& model, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint),
-      m_model(model), m_binder(new Binder(model.form, this)), m_tabs(new QTabWidget) {
+      m_model(model), m_binder(new Binder(model.form, this)), m_tabs(new QTabWidget), m_scroll(new QScrollArea) {
     setObjectName("INI");
     setWindowTitle("Brevane");
     m_tabs->setObjectName("SSTab1");
@@ -45,10 +53,21 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
     applyMainWindowLook(*m_tabs);
     m_tabs->setCurrentIndex(m_model.selectedTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_model.selectedTab = index; });
-    setCentralWidget(m_tabs);
-    buildMenus();
     m_tabs->setFixedSize(905, 608);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_scroll->setObjectName("tabsScrollArea");
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setWidget(m_tabs);
+    m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(m_scroll);
+    buildMenus();
+    statusBar()->setObjectName("statusBar");
+    statusBar()->setSizeGripEnabled(false);
+    // The bar is there from the start, so the window does not change its height at the first save.
+    statusBar()->showMessage(" ");
+    m_model.services.status = this;
+    nameControlsForScreenReaders();
+    placeOnScreen(QApplication::primaryScreen());
     m_model.requestClose = [this] { close(); };
     m_model.showReview = [this](const INI::PendingChanges& pending) {
         auto* review = new ReviewChangesDialog(m_model, pending, this);
@@ -64,10 +83,16 @@ MainWindow::MainWindow(INI& model, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    if (m_model.services.status == this) m_model.services.status = nullptr;
     m_model.requestClose = nullptr;
     m_model.showReview = nullptr;
     m_model.showRestoreReview = nullptr;
     m_model.showFindSetting = nullptr;
+}
+
+void MainWindow::nameControlsForScreenReaders() {
+    const AccessibleCaptions captions(m_model.pages);
+    m_binder->nameForScreenReaders([&captions](const tk::Control& control) { return toQt(captions.of(control)); });
 }
 
 void MainWindow::buildMenus() {
@@ -113,7 +138,15 @@ void MainWindow::buildMenus() {
             action->setObjectName(item.name);
             action->setShortcut(item.shortcut);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { handler(m_model); });
+            connect(action, &QAction::triggered, this, [this, handler] {
+                handler(m_model);
+                refreshUnsavedMarker();
+            });
+            // Whether the music plays is remembered for the next start.
+            if (qstrcmp(item.name, "mnuPlay") == 0 || qstrcmp(item.name, "mnuStop") == 0) {
+                const bool on = qstrcmp(item.name, "mnuPlay") == 0;
+                connect(action, &QAction::triggered, this, [on] { remembered::setMusicOn(on); });
+            }
         }
     }
 }
@@ -129,7 +162,7 @@ MainWindow::Whereabouts MainWindow::whereabouts(const tk::Control* control) cons
         }
     for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
         if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().trimmed().isEmpty()) {
-            where.frame = frame->title().remove('&').trimmed();
+            where.frame = QString::fromStdString(headingWords(frame->title().remove('&').trimmed().toStdString()));
             break;
         }
     return where;
@@ -173,6 +206,24 @@ FindSettingDialog* MainWindow::openFindSetting() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::FocusOut:
+    case QEvent::Drop:
+        // Whatever the user did may have made or undone an edit; one check once the event is handled.
+        if (!m_markerRefreshQueued) {
+            m_markerRefreshQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_markerRefreshQueued = false;
+                refreshUnsavedMarker();
+            });
+        }
+        return false;
+    default:
+        break;
+    }
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
     for (auto* w = static_cast<QWidget*>(watched); w && !w->isWindow(); w = w->parentWidget()) {
         const tk::Control* control = m_binder->controlFor(w);
@@ -187,7 +238,45 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(pathTextToQt(m_model.caption()));
+    setWindowTitle(pathTextToQt(m_model.caption()) + "[*]");
+    refreshUnsavedMarker();
+}
+
+void MainWindow::refreshUnsavedMarker() {
+    setWindowModified(m_model.hasUnsavedEdits());
+}
+
+void MainWindow::showStatus(const std::string& text) {
+    statusBar()->showMessage(pathTextToQt(text));
+    refreshUnsavedMarker();
+}
+
+void MainWindow::placeOnScreen(QScreen* screen) {
+    const QSize natural(m_tabs->width(),
+                        m_tabs->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (!screen) {
+        setFixedSize(natural);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame is known only once the window is on screen; before that a usual
+    // title bar and border are allowed for, so the frame does not push the window off the area.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(12, 40);
+    const QSize room = (area.size() - frame).expandedTo(QSize(320, 240));
+    QSize size = natural.boundedTo(room);
+    // A scroll bar that one direction needs takes room from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (size.height() < natural.height()) size.setWidth(std::min(room.width(), natural.width() + bar));
+    if (size.width() < natural.width()) size.setHeight(std::min(room.height(), natural.height() + bar));
+    setFixedSize(size);
+    const QSize outer = size + frame;
+    QPoint place =
+        area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    if (const std::optional<QPoint> last = remembered::windowPosition()) {
+        const QRect there(*last, outer);
+        if (area.contains(there)) place = *last;
+    }
+    move(QPoint(std::max(place.x(), area.left()), std::max(place.y(), area.top())));
 }
 
 void MainWindow::showMainWindow() {
@@ -202,7 +291,13 @@ void MainWindow::showMainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The title bar's close button asks as File > Exit does; Exit and Play have asked already.
+    if (!m_unloaded && !m_model.Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
     if (!m_unloaded) {
+        remembered::setWindowPosition(pos());
         m_unloaded = true;
         m_model.Form_Unload();
     }

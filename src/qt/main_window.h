@@ -3,6 +3,10 @@
 
 #include <QPointer>
 
+#include "toolkit/services.h"
+
+class QScreen;
+class QScrollArea;
 class QTabWidget;
 
 namespace tk {
@@ -18,9 +22,10 @@ namespace brevane::qt {
 class Binder;
 class FindSettingDialog;
 
-/// The main window `INI` on screen: 905 x 608 client area, fixed, with the menu bar and the twelve
-/// tabs. It only places and mirrors the model's controls.
-class MainWindow : public QMainWindow {
+/// The main window `INI` on screen: the twelve tabs on a 905 x 608 area, the menu bar above and the
+/// status bar below. It only places and mirrors the model's controls, and shows the model's status
+/// lines. On a screen too small for it the tabs sit in a scroll area.
+class MainWindow : public QMainWindow, public tk::StatusService {
     Q_OBJECT
 public:
     explicit MainWindow(INI& model, QWidget* parent = nullptr);
@@ -31,8 +36,17 @@ public:
     Binder& binder() const { return *m_binder; }
     /// Shows the window (ShowMainWindow), activates it and parks the focus on the player picture.
     void showMainWindow();
-    /// Refreshes the caption from the model (the sandbox path, when one is edited).
+    /// Refreshes the caption from the model (the sandbox path, when one is edited) and its marker of
+    /// unsaved edits.
     void updateCaption();
+    /// Shows whether the model has unsaved edits (the title's modified marker).
+    void refreshUnsavedMarker();
+    /// Gives the window its size on the available area of `screen` (all of it when it fits, else the
+    /// area, the tabs scrolling inside), then places it: where it stood last time when that is still
+    /// on the screen, else centred. Without a screen: the whole window, wherever it is.
+    void placeOnScreen(QScreen* screen);
+    /// The status bar line.
+    void showStatus(const std::string& text) override;
 
     /// Where a control stands on screen: its tab and the caption of its frame ("" where the frame has
     /// none); tabIndex -1 for a control without a widget.
@@ -56,9 +70,12 @@ protected:
 
 private:
     void buildMenus();
+    void nameControlsForScreenReaders();
     INI& m_model;
     Binder* m_binder;
     QTabWidget* m_tabs;
+    QScrollArea* m_scroll;
+    bool m_markerRefreshQueued = false;
     bool m_unloaded = false;
     QPointer<FindSettingDialog> m_find;
     QPointer<QWidget> m_highlight;

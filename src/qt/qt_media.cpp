@@ -1,4 +1,5 @@
 #include "qt/qt_media.h"
+#include "qt/remembered.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -40,7 +41,7 @@ QStringList gstreamerPluginFolders() {
 } // namespace
 
 void startMenuMusicOnceShown(INI& model, QObject& context) {
-    QTimer::singleShot(0, &context, [&model] { model.StartMenuMusic(); });
+    QTimer::singleShot(0, &context, [&model] { model.StartMenuMusic(remembered::musicOn()); });
 }
 
 bool mediaPlayerAvailable() {

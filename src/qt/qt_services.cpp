@@ -4,10 +4,14 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 
 #include "qt/qt_text.h"
+#include "qt/remembered.h"
 
 namespace brevane::qt {
 
@@ -36,10 +40,47 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
     case tk::MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case tk::MessageIcon::None: break;
     }
-    if (buttons == tk::MessageButtons::YesNo) {
+    // Escape and the title bar's close button give the escape button's answer: Cancel where a step
+    // would drop edits, so that a reflex never loses them.
+    switch (buttons) {
+    case tk::MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? tk::MessageAnswer::Yes : tk::MessageAnswer::No;
+    case tk::MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return tk::MessageAnswer::Yes;
+        case QMessageBox::No:
+            return tk::MessageAnswer::No;
+        default:
+            return tk::MessageAnswer::Cancel;
+        }
+    case tk::MessageButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return tk::MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return tk::MessageAnswer::Discard;
+        default:
+            return tk::MessageAnswer::Cancel;
+        }
+    case tk::MessageButtons::OkBrowse: {
+        QPushButton* browse = box.addButton("Browse…", QMessageBox::ActionRole);
+        box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(browse);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == browse ? tk::MessageAnswer::Browse : tk::MessageAnswer::Ok;
+    }
+    case tk::MessageButtons::Ok:
+        break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -48,11 +89,16 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
 
 std::string QtFileDialogs::openFile(const std::string& filter, const std::string& defaultExt,
                                     const std::string& initialDir) {
-    QFileDialog dialog(QApplication::activeWindow(), "Open", pathTextToQt(initialDir), toQtFilter(filter));
+    // The folder a file was last opened from, in this run or an earlier one, is where the user looks
+    // again; the edited folder when there is none.
+    const QString last = remembered::lastFolder();
+    const QString start = !last.isEmpty() && QFileInfo(last).isDir() ? last : pathTextToQt(initialDir);
+    QFileDialog dialog(QApplication::activeWindow(), "Open", start, toQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(toQt(defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    remembered::setLastFolder(QFileInfo(dialog.selectedFiles().first()).absolutePath());
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
@@ -64,6 +110,12 @@ std::string QtFileDialogs::saveFile(const std::string& filter, const std::string
     dialog.setDefaultSuffix(toQt(defaultExt));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::string QtFileDialogs::chooseFolder(const std::string& title, const std::string& initialDir) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), toQt(title), pathTextToQt(initialDir));
+    return folder.isEmpty() ? std::string() : QFile::encodeName(folder).toStdString();
 }
 
 void QtShell::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(toQt(url))); }

@@ -17,6 +17,7 @@ public:
                          const std::string& initialDir) override;
     std::string saveFile(const std::string& filter, const std::string& defaultExt,
                          const std::string& initialDir) override;
+    std::string chooseFolder(const std::string& title, const std::string& initialDir) override;
 };
 
 class QtShell : public tk::ShellService {

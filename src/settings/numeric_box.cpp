@@ -29,6 +29,7 @@ void guardAndClamp(tk::TextBox& box, const NumericRules& rules, const std::strin
 } // namespace
 
 void attachNumericBox(tk::TextBox& box, const NumericRules& rules, std::string& lastGoodText) {
+    box.setHoldsNumber(true);
     box.GotFocus = [&box, &lastGoodText] { lastGoodText = box.text(); };
     box.Change = [&box, rules, &lastGoodText] { guardAndClamp(box, rules, lastGoodText); };
 }
@@ -67,6 +68,10 @@ void NumericBoxFamily::wire(int index, tk::TextBox& box, NumericRules rules) {
     tk::CommandButton& plusButton = m_plus.add(index, "+");
     minusButton.Click = [&box, rules] { spinMinus(box, rules); };
     plusButton.Click = [&box, rules] { spinPlus(box, rules); };
+    minusButton.setSteps(&box, false);
+    plusButton.setSteps(&box, true);
+    // The keys and the wheel press the buttons, so they step exactly as a click does.
+    box.Step = [&minusButton, &plusButton](bool up) { (up ? plusButton : minusButton).userClicks(); };
 }
 
 } // namespace brevane

@@ -122,7 +122,9 @@ void PlayerProfile::loadCharacter(const std::string& stored) {
 void PlayerProfile::checkStatsBox(tk::TextBox& box, const std::string& message) {
     // The message box itself moves the focus; those moves must not check again and stack messages.
     if (m_showingStatsMessage) return;
-    if (box.text().size() >= 6) {
+    // An empty box is no stats account at all (the default files hold none): it may always be left,
+    // so the message comes once for a short text and never again for the box it emptied.
+    if (box.text().empty() || box.text().size() >= 6) {
         m_form.setFocus(&m_picture);
         return;
     }

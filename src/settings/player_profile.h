@@ -46,7 +46,8 @@ public:
 private:
     void showPortrait(const std::string& name);
     void loadCharacter(const std::string& stored);
-    /// The stats boxes' length rule, on leaving the box or pressing Enter in it.
+    /// The stats boxes' length rule, on leaving the box or pressing Enter in it: an empty text or one of
+    /// 6 or more characters passes; a shorter text is told once and emptied, so the box can be left.
     void checkStatsBox(tk::TextBox& box, const std::string& message);
 
     tk::Form& m_form;

@@ -24,6 +24,8 @@ public:
         return found != m_loaded.end() && found->second == state;
     }
 
+    bool operator==(const LoadSnapshot& other) const { return m_loaded == other.m_loaded; }
+
 private:
     std::unordered_map<const void*, std::string> m_loaded;
 };

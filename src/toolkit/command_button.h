@@ -18,8 +18,19 @@ public:
     /// What the view calls when the user pressed the button.
     void userClicks() { if (enabled() && Click) Click(); }
 
+    /// A plus or minus button names the box it steps, so that it can be announced as "Increase
+    /// Desired FOV" rather than as its sign.
+    void setSteps(const Control* box, bool up) {
+        m_stepsBox = box;
+        m_stepsUp = up;
+    }
+    const Control* stepsBox() const { return m_stepsBox; }
+    bool stepsUp() const { return m_stepsUp; }
+
 private:
     std::string m_caption;
+    const Control* m_stepsBox = nullptr;
+    bool m_stepsUp = false;
 };
 
 /// A label: caption and colours; clickable where a page gives it a handler.

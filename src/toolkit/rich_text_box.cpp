@@ -12,6 +12,7 @@ void RichTextBox::setText(std::string text) {
 }
 
 void RichTextBox::userTypes(std::string text) {
+    m_userEdited = true;
     m_text = std::move(text);
     m_selStart = std::min<long>(m_selStart, static_cast<long>(m_text.size()));
     m_selLength = std::min<long>(m_selLength, static_cast<long>(m_text.size()) - m_selStart);

@@ -15,6 +15,9 @@ public:
     void setText(std::string text);
     /// The user edited the text in the view.
     void userTypes(std::string text);
+    /// True once the user has edited the text, until forgetUserEdits (a load, or the text saved).
+    bool userEdited() const { return m_userEdited; }
+    void forgetUserEdits() { m_userEdited = false; }
 
     long selStart() const { return m_selStart; }
     long selLength() const { return m_selLength; }
@@ -27,6 +30,7 @@ private:
     std::string m_text;
     long m_selStart = 0;
     long m_selLength = 0;
+    bool m_userEdited = false;
 };
 
 } // namespace tk

@@ -7,9 +7,28 @@
 
 namespace tk {
 
-enum class MessageButtons { Ok, YesNo };
+/// The buttons of a message box. YesNoCancel and SaveDiscardCancel stand before a step that would drop
+/// unsaved edits: Escape and the title bar's close button answer Cancel there. OkBrowse is a message
+/// with a Browse... button beside OK (the start-up message that no game was found).
+enum class MessageButtons { Ok, YesNo, YesNoCancel, SaveDiscardCancel, OkBrowse };
 enum class MessageIcon { None, Question, Warning, Critical };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Save, Discard, Browse };
+
+/// The answer a message box gives when nobody is there to answer it (no message service): the one
+/// that keeps the program's plain behaviour (No, Discard, OK).
+inline MessageAnswer unattendedAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::No;
+    case MessageButtons::SaveDiscardCancel:
+        return MessageAnswer::Discard;
+    case MessageButtons::Ok:
+    case MessageButtons::OkBrowse:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
 
 class MessageBoxService {
 public:
@@ -34,6 +53,12 @@ public:
                                  const std::string& initialDir) = 0;
     virtual std::string saveFile(const std::string& filter, const std::string& defaultExt,
                                  const std::string& initialDir) = 0;
+    /// The platform's folder picker, starting in `initialDir`. Returns the chosen folder, or "" on cancel.
+    virtual std::string chooseFolder(const std::string& title, const std::string& initialDir) {
+        (void)title;
+        (void)initialDir;
+        return {};
+    }
 };
 
 class ShellService {

@@ -44,6 +44,9 @@ public:
     /// Button codes: 1 left, 2 right, 4 middle, the extra buttons 193 ("Mouse4") to 197. A press that
     /// gives the box the focus is reported before its GotFocus.
     std::function<void(int button)> MouseDown;
+    /// A numeric box with plus and minus buttons steps through them: the view calls it for the Up and
+    /// Down keys and the mouse wheel (true for up). Empty for a box without such buttons.
+    std::function<void(bool up)> Step;
 
     void fireKeyDown(int code) { if (KeyDown) KeyDown(code); }
     void fireKeyUp(int code) { if (KeyUp) KeyUp(code); }
@@ -54,6 +57,9 @@ public:
     /// acted on by the window, as a bind box does while it captures.
     bool capturesAllKeys() const { return m_capturesAllKeys; }
     void setCapturesAllKeys(bool on) { m_capturesAllKeys = on; }
+    /// A numeric box: it only ever holds a number (its guard puts back the last good one).
+    bool holdsNumber() const { return m_holdsNumber; }
+    void setHoldsNumber(bool on) { m_holdsNumber = on; }
     /// False for boxes that must only take the focus from a mouse click (never by Tab).
     bool tabStop() const { return m_tabStop; }
     void setTabStop(bool on) { m_tabStop = on; }
@@ -67,6 +73,7 @@ private:
     Color m_backColor = DefaultColor;
     Color m_foreColor = DefaultColor;
     bool m_capturesAllKeys = false;
+    bool m_holdsNumber = false;
     bool m_tabStop = true;
 };
 

@@ -86,10 +86,11 @@ TEST(PlayUT2004, AsksThenNoStartsTheGameWithoutWritingEitherFile) {
     GameFixture f;
     const std::string user = readBytes(f.system() + "User.ini");
     const std::string game = readBytes(f.system() + "UT2004.ini");
+    f.ini->pages.playerProfile.tbx_FOV.userTypes("100"); // the question comes only with unsaved edits
     f.ini->mnuPlayUT2k4_Click();
     ASSERT_EQ(f.messages.shown.size(), 1u);
     EXPECT_EQ(f.messages.shown[0].text, "Closing Brevane....\r\n\r\nDo You Want To Save?");
-    EXPECT_EQ(f.messages.shown[0].buttons, tk::MessageButtons::YesNo);
+    EXPECT_EQ(f.messages.shown[0].buttons, tk::MessageButtons::YesNoCancel);
     EXPECT_EQ(f.messages.shown[0].icon, tk::MessageIcon::Question);
     EXPECT_EQ(f.events, (std::vector<std::string>{"close", "start"}));
     EXPECT_EQ(f.media.names(), (std::vector<std::string>{"Stop", "Close"}));
@@ -127,12 +128,12 @@ TEST(PlayUT2004, AGameThatCannotStartIsNamedWithTheReason) {
     GameFixture f;
     f.launcher.failure = "No such file or directory";
     f.ini->mnuPlayUT2k4_Click();
-    ASSERT_EQ(f.messages.shown.size(), 2u);
-    const std::string& text = f.messages.shown[1].text;
+    ASSERT_EQ(f.messages.shown.size(), 1u) << "no edits, no question; then the failure";
+    const std::string& text = f.messages.shown[0].text;
     ASSERT_EQ(f.launcher.started.size(), 1u);
     EXPECT_NE(text.find(f.launcher.started[0].program), std::string::npos) << text; // wine, or UT2004.exe itself
     EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
-    EXPECT_EQ(f.messages.shown[1].buttons, tk::MessageButtons::Ok);
+    EXPECT_EQ(f.messages.shown[0].buttons, tk::MessageButtons::Ok);
 }
 
 #ifndef _WIN32

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/frm_splash.h"
+#include "app/ini.h"
+#include "support/scripted_services.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -47,6 +50,47 @@ TEST(Splash, ATimerDueWhileMainRunsGivesWayOnceMainReturns) {
     EXPECT_EQ(notDueShown, 0);
     notDue.tmrShow.fire();
     EXPECT_EQ(notDueShown, 1);
+}
+
+TEST(Splash, AStartUpMessageHidesTheSplashFirstAndBrowsePicksTheGame) {
+    // No game found: the message must not open under the splash, which stays on top.
+    brevane::frmSplash splash;
+    std::vector<std::string> events;
+    splash.hideSplash = [&] { events.push_back("hide splash"); };
+    struct Recording : tk::MessageBoxService {
+        std::vector<std::string>* events;
+        tk::MessageAnswer show(const std::string&, tk::MessageButtons buttons, tk::MessageIcon) override {
+            events->push_back("message");
+            return buttons == tk::MessageButtons::OkBrowse ? tk::MessageAnswer::Browse : tk::MessageAnswer::Ok;
+        }
+    } messages;
+    messages.events = &events;
+    brevane::MessagesOverSplash overSplash(splash, &messages);
+    testing_support::ScriptedFileDialogs files;
+    testing_support::TempDir game;
+    std::filesystem::create_directories(game.path() / "System");
+    std::filesystem::copy_file(testing_support::assetsDir() / "Default/User.ini", game.path() / "System/User.ini");
+    std::filesystem::copy_file(testing_support::assetsDir() / "Default/UT2004.ini", game.path() / "System/UT2004.ini");
+    files.folders = {game.path().string()};
+    brevane::INI ini({&overSplash, &files}, BREVANE_BIN_DIR "/");
+    std::string remembered;
+    ini.rememberGameFolder = [&](const std::string& folder) { remembered = folder; };
+
+    brevane::LocateResult nothing;
+    nothing.sandbox = true;
+    nothing.SystemFolder = nothing.InstalledSystemFolder = BREVANE_ASSETS "/Default/";
+    ini.Form_Load(nothing);
+    EXPECT_EQ(events, (std::vector<std::string>{"hide splash", "message"}));
+    EXPECT_EQ(ini.state.SystemFolder, game.folder() + "System/");
+    EXPECT_FALSE(ini.state.sandbox);
+    EXPECT_TRUE(ini.state.documentsLoaded);
+    EXPECT_EQ(remembered, game.path().string());
+
+    // Once the splash has given way, a message has nothing to hide.
+    splash.Form_KeyPress();
+    events.clear();
+    overSplash.show("x", tk::MessageButtons::Ok, tk::MessageIcon::None);
+    EXPECT_EQ(events, std::vector<std::string>{"message"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/ini.h"
 #include "bindings/bind_catalogue.h"
+#include "support/scripted_services.h"
 #include "support/test_support.h"
 
 namespace {
@@ -14,7 +15,8 @@ const tk::Color kResting = tk::rgb(192, 192, 255);
 const tk::Color kCapturing = tk::rgb(128, 128, 255);
 
 struct BindKeys : ::testing::Test {
-    INI ini{{}, BREVANE_BIN_DIR "/"};
+    testing_support::RecordingStatus status;
+    INI ini{tk::Services{nullptr, nullptr, nullptr, nullptr, nullptr, &status}, BREVANE_BIN_DIR "/"};
     BindKeysPage& page = ini.pages.bindKeys;
 
     void SetUp() override {
@@ -263,7 +265,7 @@ TEST_F(BindKeys, ListsItsBoxesAndRunsBeforeItsFinalPassWhichComesLast) {
     ASSERT_EQ(rows.size(), 140u);
     EXPECT_EQ(rows[0].name, "tbx_Bind(0)");
     EXPECT_EQ(rows[139].name, "tbx_Bind(139)");
-    EXPECT_EQ(rows[113].caption, "Public Channel (K E Y 2)");
+    EXPECT_EQ(rows[113].caption, "Public Channel, key 2");
     const auto order = ini.pages.loadOrder();
     EXPECT_EQ(order.back(), &page.finalPass());
     EXPECT_NE(std::find(order.begin(), order.end(), &page), order.end());
@@ -271,6 +273,45 @@ TEST_F(BindKeys, ListsItsBoxesAndRunsBeforeItsFinalPassWhichComesLast) {
         EXPECT_FALSE(entry.second->tabStop());
         EXPECT_TRUE(entry.second->capturesAllKeys());
     }
+}
+
+TEST_F(BindKeys, EscapeCancelsTheCaptureAndPutsTheOldKeyBack) {
+    click(16); // Jump, showing "Space"
+    box(16).fireKeyUp(27);
+    EXPECT_EQ(box(16).text(), "Space");
+    EXPECT_EQ(line("Space"), "Jump") << "the line the capture emptied holds its command again";
+    EXPECT_EQ(ini.form.focused(), &ini.pb_Player);
+    EXPECT_EQ(box(16).backColor(), kResting);
+    EXPECT_FALSE(ini.hasUnsavedEdits());
+    EXPECT_TRUE(status.lines.empty());
+}
+
+TEST_F(BindKeys, BackspaceAndDeleteClearTheBoxAndUnbindItsKey) {
+    for (const int key : {8, 46}) {
+        SetUp();
+        click(16);
+        box(16).fireKeyUp(key);
+        EXPECT_EQ(box(16).text(), "");
+        EXPECT_EQ(ini.form.focused(), &ini.pb_Player);
+        ini.CollectSettings();
+        EXPECT_EQ(line("Space"), "") << key;
+        EXPECT_EQ(box(17).text(), "") << "Jump is bound to no key now";
+    }
+}
+
+TEST_F(BindKeys, AKeyTakenFromAnotherCommandIsReported) {
+    click(16);             // Jump
+    box(16).fireKeyUp(38); // Up, MoveForward's first key
+    EXPECT_EQ(status.lines, std::vector<std::string>{"Up was bound to Forward; it now does Jump"});
+    click(17);
+    box(17).fireKeyUp(38); // the same row's other box takes it: no other command loses it
+    EXPECT_EQ(status.lines.size(), 1u);
+}
+
+TEST_F(BindKeys, CaptureKeyBindsEscapeForTheCommandLine) {
+    click(16);
+    page.captureKey(16, 27);
+    EXPECT_EQ(box(16).text(), "Escape");
 }
 
 } // namespace

@@ -70,18 +70,10 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {"tbx_FOV=100", "User.ini", {"DesiredFOV=100"}, ""},
         {"tbx_FOV=200", "User.ini", {"DesiredFOV=180"}, "tbx_FOV: 200 was limited to 180"},
         {"tbx_FOV=-5", "User.ini", {"DesiredFOV=0"}, "tbx_FOV: -5 was limited to 0"},
-        // The box keeps what the load showed, so the line keeps its bytes.
-        {"tbx_FOV=abc",
-         "User.ini",
-         {"DesiredFOV=90.000000"},
-         "tbx_FOV: \"abc\" is not a number; the box keeps \"90.0\""},
-        {"tbx_FOV=",
-         "User.ini",
-         {"DesiredFOV=90.000000"},
-         "tbx_FOV: \"\" is not a number; the box keeps \"90.0\""},
         {"tbx_Bob=1.5", "User.ini", {"Bob=1"}, "tbx_Bob: 1.5 was limited to 1"},
         {"txb_IRC_Red(0)=300", "User.ini", {"IRCTextColor=(B=230,G=230,R=255,A=255)"}, "300 was limited to 255"},
         {"tbx_Stat_Name=abcdef", "User.ini", {"StatsUsername=abcdef"}, ""},
+        {"tbx_Stat_Name=", "User.ini", {"StatsUsername="}, ""}, // no stats account
         // Check boxes.
         {"c_Player_Shadow=FALSE", "User.ini", {"bPlayerShadows=False"}, ""},
         {"c_Player_Shadow=0", "User.ini", {"bPlayerShadows=False"}, ""},
@@ -267,6 +259,9 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         {{bindBox("Fire") + "=Wx"}, 1, {"does not take \"Wx\": it takes a key name", "did you mean W"}},
         {{"tbx_WeaponPriority(3)=Foo"}, 1, {"takes the name of the weapon to move there", "Flak Cannon"}},
         {{"tbx_Total_Unockedl_Char=5"}, 1, {"the window only shows its value"}},
+        // A number box given no number: the window would keep its last good number; a script fails.
+        {{"tbx_FOV=abc"}, 1, {"tbx_FOV does not take \"abc\": it takes a number"}},
+        {{"tbx_FOV="}, 1, {"tbx_FOV does not take \"\": it takes a number"}},
         {{"tbx_IRCColor(0)=5"}, 1, {"set txb_IRC_Red(0), txb_IRC_Green(0) and txb_IRC_Blue(0)"}},
         {{"tbx_Name=\xe4\xb8\xad"}, 1, {"cannot hold (it is Windows-1252 text)"}},
         // A line break would write a line of its own into User.ini.

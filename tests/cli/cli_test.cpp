@@ -252,4 +252,35 @@ TEST(Cli, ErrorsGoToStderrWithANonZeroCodeAndTouchNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(noGame.dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST(Cli, HelpVersionEmptyJsonAndNearestCommand) {
+    Folder folder;
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string inOut, inErr;
+    };
+    const Case cases[] = {
+        // A command's own usage, before any folder is looked at.
+        {{"show", "--help"}, 0, "usage: brevane-cli show DIR [--json] [NAME...]", ""},
+        {{"set", folder.path(), "-h"}, 0, "sets controls as a user does", ""},
+        {{"where", "--help"}, 0, "usage: brevane-cli where", ""},
+        {{"--version"}, 0, "brevane-cli 1.0", ""},
+        {{"find", folder.path(), "no-such-setting-anywhere", "--json"}, 1, "[]\n", "no setting matches"},
+        {{"shwo", folder.path()}, 2, "", "unknown command shwo (did you mean show?)"},
+        {{"reasve", folder.path()}, 2, "", "(did you mean resave?)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_NE(run.out.find(c.inOut), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(c.inErr), std::string::npos) << run.err;
+        if (c.code == 0) {
+            EXPECT_EQ(run.out.find("brevane-cli restore"), std::string::npos) << "only the one command";
+        }
+    }
+    EXPECT_EQ(cli({"show", "--help"}).out.find("usage: brevane-cli set"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.dir.path() / "User.ini.bak")) << "nothing was saved";
+}
+
 } // namespace

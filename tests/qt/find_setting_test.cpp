@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -84,6 +85,7 @@ TEST(FindSetting, ChoosingAMatchSelectsItsTabAndControl) {
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window)) << c.name;
 
+        EXPECT_FALSE(find->isVisible()) << "the search closes so the control it found can be seen";
         EXPECT_EQ(shown.window.tabs()->currentIndex(), c.tab) << c.name;
         QWidget* widget = shown.widgetOf(c.name);
         EXPECT_EQ(QApplication::focusWidget() == widget, c.focused) << c.name;
@@ -94,6 +96,20 @@ TEST(FindSetting, ChoosingAMatchSelectsItsTabAndControl) {
             outline->geometry().contains(QRect(widget->mapTo(outline->parentWidget(), QPoint()), widget->size())))
             << c.name;
     }
+}
+
+TEST(FindSetting, AnEmptyListSaysNothingMatches) {
+    Shown shown;
+    FindSettingDialog* find = shown.window.openFindSetting();
+    auto* nothing = find->findChild<QLabel*>("lblNoMatch");
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_FALSE(nothing->isVisible());
+    find->field()->setText("no such setting anywhere");
+    EXPECT_EQ(find->matches()->topLevelItemCount(), 0);
+    EXPECT_TRUE(nothing->isVisible());
+    EXPECT_EQ(nothing->text(), "No setting matches");
+    find->field()->setText("fov");
+    EXPECT_FALSE(nothing->isVisible());
 }
 
 TEST(FindSetting, ToolTipsNameTheLineAsTheyAreShown) {

@@ -131,4 +131,35 @@ TEST(PlayerProfile, StatsBoxesWantSixCharactersWhenLeftOrOnEnter) {
     EXPECT_EQ(form.focused(), &p.tbx_Stat_Name);
 }
 
+TEST(PlayerProfile, AStatsBoxNeverTrapsTheFocus) {
+    PageHarness h;
+    auto& p = h.ini.pages.playerProfile;
+    auto& form = h.ini.form;
+    for (tk::TextBox* box : {&p.tbx_Stat_Name, &p.tbx_Stat_Pass}) {
+        SCOPED_TRACE(box->name());
+        h.messages.shown.clear();
+        // No stats account (the default files hold none): the empty box is entered and left freely.
+        box->setText("");
+        form.setFocus(box);
+        form.setFocus(&p.tbx_Name);
+        form.setFocus(box);
+        box->fireKeyDown(13);
+        form.setFocus(&p.tbx_Name);
+        EXPECT_TRUE(h.messages.shown.empty());
+        EXPECT_NE(form.focused(), box);
+
+        // A short text is told once and emptied; after that the box may be left.
+        form.setFocus(box);
+        box->userTypes("abc");
+        form.setFocus(&p.tbx_Name);
+        EXPECT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(form.focused(), box);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            form.setFocus(&p.tbx_Name);
+        EXPECT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_NE(form.focused(), box);
+    }
+}
+
 } // namespace

@@ -24,8 +24,20 @@ struct ScriptedMessages : tk::MessageBoxService {
             answers.pop_front();
             return a;
         }
-        return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+        return tk::unattendedAnswer(buttons);
     }
+    /// The texts shown, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Shown& s : shown)
+            out.push_back(s.text);
+        return out;
+    }
+};
+
+struct RecordingStatus : tk::StatusService {
+    std::vector<std::string> lines;
+    void showStatus(const std::string& text) override { lines.push_back(text); }
 };
 
 struct ScriptedFileDialogs : tk::FileDialogService {
@@ -51,6 +63,13 @@ struct ScriptedFileDialogs : tk::FileDialogService {
     std::string saveFile(const std::string& f, const std::string& e, const std::string& d) override {
         asked.push_back({true, f, e, d});
         return next();
+    }
+    std::deque<std::string> folders; ///< the answers of the folder picker ("" = cancel once used up)
+    std::string chooseFolder(const std::string&, const std::string&) override {
+        if (folders.empty()) return {};
+        std::string a = folders.front();
+        folders.pop_front();
+        return a;
     }
 };
 
@@ -102,7 +121,8 @@ struct ScriptedServices {
     RecordingShell shell;
     RecordingLauncher launcher;
     RecordingMedia media;
-    tk::Services services() { return {&messages, &files, &shell, &launcher, &media}; }
+    RecordingStatus status;
+    tk::Services services() { return {&messages, &files, &shell, &launcher, &media, &status}; }
 };
 
 } // namespace testing_support

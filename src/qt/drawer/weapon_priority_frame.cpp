@@ -1,8 +1,14 @@
 #include "qt/drawer/weapon_priority_frame.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -67,6 +73,79 @@ QPushButton* moveButton(Binder& binder, tk::CommandButton& model, bool up) {
     return button;
 }
 
+constexpr const char* kSlotMime = "application/x-brevane-weapon-slot";
+
+/// The list by keyboard and by mouse: Alt+Up and Alt+Down in a slot, and dragging a weapon onto
+/// another slot, press the arrow buttons, so every way of moving a weapon is the buttons' one way.
+class SlotMoves : public QObject {
+public:
+    SlotMoves(WeaponPriority& page, QObject* parent) : QObject(parent), m_page(page) {}
+    void watch(QLineEdit* box, int slot) {
+        box->setAcceptDrops(true);
+        box->setProperty("weaponSlot", slot);
+        box->installEventFilter(this);
+    }
+
+    /// Moves the weapon of slot `from` to slot `to`, one button press per slot it passes.
+    void move(int from, int to) {
+        m_page.tbx_WeaponPriority[from].form().setFocus(&m_page.tbx_WeaponPriority[from]);
+        for (int step = from; step != to; step += to > from ? 1 : -1)
+            m_page.b_WeaponMove[to > from ? 0 : 1].userClicks();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QLineEdit*>(watched);
+        const int slot = box->property("weaponSlot").toInt();
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() != Qt::AltModifier || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down))
+                return false;
+            m_page.b_WeaponMove[key->key() == Qt::Key_Up ? 0 : 1].userClicks();
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                m_pressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+            return false;
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!(mouse->buttons() & Qt::LeftButton) || box->text().isEmpty() ||
+                (mouse->position().toPoint() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            auto* data = new QMimeData;
+            data->setData(kSlotMime, QByteArray::number(slot));
+            data->setText(box->text());
+            auto* drag = new QDrag(box);
+            drag->setMimeData(data);
+            drag->exec(Qt::MoveAction);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!drag->mimeData()->hasFormat(kSlotMime)) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasFormat(kSlotMime)) return false;
+            move(drop->mimeData()->data(kSlotMime).toInt(), slot);
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    WeaponPriority& m_page;
+    QPoint m_pressedAt;
+};
+
 } // namespace
 
 QGroupBox* buildWeaponPriorityFrame(WeaponPriority& page, Binder& binder) {
@@ -80,6 +159,7 @@ QGroupBox* buildWeaponPriorityFrame(WeaponPriority& page, Binder& binder) {
     list->setHorizontalSpacing(6);
     list->setVerticalSpacing(4);
     list->addWidget(heading(binder.label(page.lbl_Movement[0]), QColor(0, 0, 128)), 0, 0, 1, 3, Qt::AlignLeft);
+    auto* moves = new SlotMoves(page, frame);
     for (int slot = WeaponPriority::kSlots - 1; slot >= 0; --slot) {
         const int row = WeaponPriority::kSlots - slot;
         QLabel* number = binder.label(page.lbl_WeaponPriority[slot]);
@@ -89,6 +169,7 @@ QGroupBox* buildWeaponPriorityFrame(WeaponPriority& page, Binder& binder) {
         QLineEdit* box = binder.textBox(page.tbx_WeaponPriority[slot]);
         box->setFixedSize(kSlotWidth, kSlotHeight);
         box->setAlignment(Qt::AlignCenter);
+        moves->watch(box, slot);
         list->addWidget(box, row, 1);
     }
     auto* buttons = new QVBoxLayout;

@@ -1,0 +1,56 @@
+// Whether the window holds edits that are not saved yet, and the question asked before a step would
+// drop them. The front ends only ask the model; the rule lives here once.
+#include "app/ini.h"
+
+namespace brevane {
+
+const char* const INI::kUnsavedEditsQuestion =
+    "Your changes are not saved yet.\r\n\r\nSave them to User.ini and UT2004.ini?";
+
+LoadSnapshot INI::snapshotNow() {
+    // The steps know how to make their rows comparable, and they write it into the load snapshot; the
+    // load's own snapshot is set aside meanwhile, since the save stores rows by it.
+    LoadSnapshot load = std::move(state.loaded);
+    state.loaded.clear();
+    for (SettingsStep* step : pages.loadOrder())
+        step->rememberLoaded();
+    LoadSnapshot now = std::move(state.loaded);
+    state.loaded = std::move(load);
+    return now;
+}
+
+void INI::rememberSavedState() {
+    m_savedState = snapshotNow();
+    m_savedTextToSpeechAliases = RTB_TextToSpeechAlias.text();
+    m_savedAliases = RTB_Aliases.text();
+}
+
+bool INI::hasUnsavedEdits() {
+    if (!state.documentsLoaded) return false; // nothing loaded, nothing a save could keep
+    // The default copies shown after File > New are not in the installation until they are saved.
+    if (state.DefaultsLoaded) return true;
+    if (RTB_User[0].userEdited() || RTB_User[1].userEdited()) return true;
+    if (RTB_TextToSpeechAlias.text() != m_savedTextToSpeechAliases || RTB_Aliases.text() != m_savedAliases)
+        return true;
+    return !(snapshotNow() == m_savedState);
+}
+
+bool INI::mayDropUnsavedEdits() {
+    if (!hasUnsavedEdits()) return true;
+    switch (message(kUnsavedEditsQuestion, tk::MessageButtons::SaveDiscardCancel, tk::MessageIcon::Question)) {
+    case tk::MessageAnswer::Save:
+        // A save that failed has said why; going on would lose the edits the user asked to keep.
+        return saveDocuments();
+    case tk::MessageAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool INI::Form_QueryUnload() {
+    if (!m_unloadApproved) m_unloadApproved = mayDropUnsavedEdits();
+    return m_unloadApproved;
+}
+
+} // namespace brevane
