@@ -71,9 +71,7 @@ TEST_F(BindBoxesOnScreen, KeysThatQtWouldActOnAreBoundByName) {
     } cases[] = {
         {Qt::Key_Up, Qt::NoModifier, "Up"},
         {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
         {Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
         {Qt::Key_S, Qt::ControlModifier, "S"}, // File > Save's shortcut: bound, not saved
         {Qt::Key_F, Qt::AltModifier, "F"},     // the File menu's access key
         {Qt::Key_Period, Qt::KeypadModifier, "NumPadPeriod"},
@@ -89,6 +87,20 @@ TEST_F(BindBoxesOnScreen, KeysThatQtWouldActOnAreBoundByName) {
     }
     EXPECT_EQ(box(96).text(), "") << "Tab was ScoreToggle's key";
     EXPECT_EQ(readBytes(folder.path() / "User.ini"), before);
+}
+
+TEST_F(BindBoxesOnScreen, EscapeCancelsAndBackspaceClearsOnScreen) {
+    const std::string shown = box(16).text();
+    QTest::mouseClick(widget(16), Qt::LeftButton);
+    ASSERT_EQ(box(16).text(), "???");
+    QTest::keyClick(widget(16), Qt::Key_Escape);
+    EXPECT_EQ(box(16).text(), shown);
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(16))->text().toStdString(), shown);
+    EXPECT_TRUE(parking()->hasFocus());
+    QTest::mouseClick(widget(16), Qt::LeftButton);
+    QTest::keyClick(widget(16), Qt::Key_Backspace);
+    EXPECT_EQ(box(16).text(), "");
+    EXPECT_TRUE(parking()->hasFocus());
 }
 
 TEST_F(BindBoxesOnScreen, ShiftCtrlAndAltAreCapturedAsTheGameNamesThemFromEitherSide) {

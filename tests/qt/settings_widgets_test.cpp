@@ -87,7 +87,7 @@ TEST(SettingsWidgets, EveryRowOfThePagesHasAWidget) {
 
 namespace {
 
-TEST(SettingsWidgets, LeavingAShortStatNameAsksOnceAndKeepsTheFocus) {
+TEST(SettingsWidgets, LeavingAShortStatNameAsksOnceAndNeverTraps) {
     brevane::qt::QtMessageBoxes messages;
     int shown = 0;
     // Answers every message box as soon as it is open, counting them.
@@ -113,8 +113,14 @@ TEST(SettingsWidgets, LeavingAShortStatNameAsksOnceAndKeepsTheFocus) {
         QTest::qWait(20);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(model.pages.playerProfile.tbx_Stat_Name.text(), "");
-    EXPECT_EQ(model.form.focused(), &model.pages.playerProfile.tbx_Stat_Name);
-    EXPECT_EQ(window.focusWidget(), stat); // where the focus returns when the window is active again
+    // The emptied box no longer holds the focus: clicking away again asks nothing more.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(name, Qt::LeftButton);
+    for (int i = 0; i < 10; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(model.form.focused(), &model.pages.playerProfile.tbx_Stat_Name);
 }
 
 } // namespace

@@ -55,9 +55,10 @@ TEST(WindowForScreenReaders, EveryControlHasANameAndOptionButtonsAreRadioButtons
     int controls = 0;
     for (QWidget* widget : w.window->findChildren<QWidget*>()) {
         if (!isControl(widget) || widget->objectName().startsWith("qt_")) continue;
+        if (widget->window() != w.window.get()) continue; // a combo box's popup list, read with its box
         // Parts of a Qt widget (a combo box's line edit, a scroll area's bars) are read with it.
         if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;
-        if (widget->inherits("QScrollBar") || widget->inherits("QTabBar") || widget->inherits("QScrollArea") ||
+        if (widget->inherits("QScrollBar") || widget->inherits("QTabBar") || widget->inherits("QTabWidget") || widget->inherits("QScrollArea") ||
             widget->inherits("QMenuBar") || widget->inherits("QMenu") || widget->inherits("QStatusBar"))
             continue;
         ++controls;
