@@ -60,7 +60,9 @@ void BoundLineEdit::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void BoundLineEdit::wheelEvent(QWheelEvent* event) {
-    if (!m_model.Step || !isEnabled()) {
+    // Only the box being edited steps: a wheel turned to scroll the page must not change the boxes
+    // that pass under the pointer.
+    if (!m_model.Step || !isEnabled() || !hasFocus()) {
         QLineEdit::wheelEvent(event);
         return;
     }

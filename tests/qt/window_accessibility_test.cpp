@@ -40,6 +40,7 @@ struct LoadedWindow {
         model.Form_Load(pathsFor(dir.folder()));
         window->updateCaption();
         window->showMainWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QLineEdit* fov() { return window->findChild<QLineEdit*>("tbx_FOV"); }
 };
@@ -95,6 +96,7 @@ TEST(WindowForScreenReaders, NumberBoxesStepWithUpDownAndTheWheelAsTheirButtonsD
     LoadedWindow w;
     QLineEdit* fov = w.fov();
     fov->setFocus();
+    ASSERT_TRUE(fov->hasFocus()); // the wheel steps only the box being edited
     const QString start = fov->text();
     QTest::keyClick(fov, Qt::Key_Up);
     EXPECT_EQ(fov->text().toDouble(), start.toDouble() + 5);
