@@ -395,7 +395,7 @@ std::string usage() {
 }
 
 namespace {
-const char* const kCommands[] = {"set", "show", "find", "resave", "restore", "where", "help"};
+const char* const kCommands[] = {"set", "show", "find", "resave", "restore", "history", "where", "help"};
 
 bool isHelp(const std::string& arg) {
     return arg == "--help" || arg == "-h";
