@@ -19,8 +19,10 @@ TEST(Splash, GivesWayOnceWhicheverComesFirst) {
         splash.closeSplash = [&] { ++closed; };
         EXPECT_TRUE(splash.tmrShow.enabled()) << c.name;
         EXPECT_EQ(splash.tmrShow.interval(), 5000) << c.name;
-        if (c.keyFirst) splash.Form_KeyPress();
-        else splash.tmrShow.fire();
+        if (c.keyFirst)
+            splash.Form_KeyPress();
+        else
+            splash.tmrShow.fire();
         splash.tmrShow.fire();
         splash.Form_KeyPress();
         EXPECT_EQ(shown, 1) << c.name;
@@ -70,7 +72,8 @@ TEST(Splash, AStartUpMessageHidesTheSplashFirstAndBrowsePicksTheGame) {
     testing_support::TempDir game;
     std::filesystem::create_directories(game.path() / "System");
     std::filesystem::copy_file(testing_support::assetsDir() / "Default/User.ini", game.path() / "System/User.ini");
-    std::filesystem::copy_file(testing_support::assetsDir() / "Default/UT2004.ini", game.path() / "System/UT2004.ini");
+    std::filesystem::copy_file(testing_support::assetsDir() / "Default/UT2004.ini",
+                               game.path() / "System/UT2004.ini");
     files.folders = {game.path().string()};
     brevane::INI ini({&overSplash, &files}, BREVANE_BIN_DIR "/");
     std::string remembered;
@@ -81,10 +84,11 @@ TEST(Splash, AStartUpMessageHidesTheSplashFirstAndBrowsePicksTheGame) {
     nothing.SystemFolder = nothing.InstalledSystemFolder = BREVANE_ASSETS "/Default/";
     ini.Form_Load(nothing);
     EXPECT_EQ(events, (std::vector<std::string>{"hide splash", "message"}));
-    EXPECT_EQ(ini.state.SystemFolder, game.folder() + "System/");
+    EXPECT_EQ(testing_support::slashed(ini.state.SystemFolder),
+              testing_support::slashed(game.folder() + "System/"));
     EXPECT_FALSE(ini.state.sandbox);
     EXPECT_TRUE(ini.state.documentsLoaded);
-    EXPECT_EQ(remembered, game.path().string());
+    EXPECT_EQ(testing_support::slashed(remembered), testing_support::slashed(game.path().string()));
 
     // Once the splash has given way, a message has nothing to hide.
     splash.Form_KeyPress();
