@@ -1,0 +1,101 @@
+#pragma once
+// The generic binder of the Win32 window: one native control per toolkit control. It paints every
+// property change of the model and turns the user's typing, clicking, picking and focus moves into
+// the model's events. It knows nothing about settings; the drawer decides where controls stand.
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "toolkit/control.h"
+#include "toolkit/form.h"
+
+namespace tk {
+class TextBox;
+class CheckBox;
+class OptionButton;
+class ComboBox;
+class CommandButton;
+class Label;
+class PictureBox;
+class RichTextBox;
+class Timer;
+} // namespace tk
+
+namespace brevane::win32 {
+
+class Look;
+
+class Binder {
+public:
+    Binder(tk::Form& form, Look& look);
+    ~Binder();
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
+
+    // Each makes the control's window as a child of `parent` (hidden size; the drawer places it).
+    HWND textBox(tk::TextBox& box, HWND parent);
+    HWND checkBox(tk::CheckBox& box, HWND parent);
+    HWND optionButton(tk::OptionButton& button, HWND parent);
+    HWND comboBox(tk::ComboBox& box, HWND parent);
+    /// `compact`: the small plus / minus buttons beside numeric boxes, which Tab passes by and which
+    /// repeat while held down.
+    HWND button(tk::CommandButton& button, HWND parent, bool compact = false);
+    HWND label(tk::Label& label, HWND parent);
+    HWND picture(tk::PictureBox& box, HWND parent);
+    HWND richText(tk::RichTextBox& box, HWND parent);
+    /// Runs a real clock for the timer while it is enabled.
+    void timer(tk::Timer& timer);
+
+    /// A plain caption (a row's label, a heading) that belongs to no control.
+    HWND caption(const std::wstring& text, HWND parent, bool bold = true);
+    /// A frame: a group box with `title` ("" for none), drawn behind the controls it holds.
+    HWND frame(const std::wstring& title, HWND parent);
+
+    /// The window bound to `control`, or nullptr.
+    HWND windowFor(const tk::Control* control) const;
+    /// The control bound to `window` (or to its parent, for a combo box's edit field), or nullptr.
+    tk::Control* controlFor(HWND window) const;
+    /// True while the focused control wants every key (a bind box capturing): no accelerator and no
+    /// dialog navigation may take the key.
+    bool focusCapturesKeys() const;
+
+    /// The background of the windows `parent` holds (CLR_INVALID: the dialog face colour).
+    void setBackground(HWND parent, COLORREF colour);
+    /// Sets the font of one window made by the binder (it keeps it over DPI changes).
+    void setFont(HWND window, const std::wstring& face, double points, bool bold, bool underline = false);
+    /// Where tool tips come from: the text for a control when the pointer rests on it.
+    void setToolTipSource(std::function<std::string(const tk::Control&)> source) { m_toolTipSource = std::move(source); }
+
+    /// After the DPI changed: every bound window takes its font at the new DPI.
+    void refreshFonts();
+
+    /// Handles the messages a bound control sends its parent; true when it was one of them.
+    bool handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    struct Bound;
+
+private:
+    Bound& track(tk::Control& control, HWND window, HWND parent);
+    void watchParent(HWND parent);
+    void addToolTip(HWND window, HWND parent);
+    void onFocusIn(tk::Control& control);
+
+    tk::Form& m_form;
+    Look& m_look;
+    std::map<const tk::Control*, HWND> m_windows;
+    std::map<HWND, std::unique_ptr<Bound>> m_bound;
+    std::map<HWND, HBRUSH> m_backgrounds;
+    std::map<HWND, std::tuple<std::wstring, double, bool, bool>> m_fonts;
+    std::map<HWND, HWND> m_toolTips; // parent -> its tool tip window
+    std::function<std::string(const tk::Control&)> m_toolTipSource;
+    HWND m_clockWindow = nullptr;
+    std::map<UINT_PTR, tk::Timer*> m_timers;
+    UINT_PTR m_nextTimerId = 1;
+    int m_nextId = 1000;
+    bool m_followingModel = false;
+};
+
+} // namespace brevane::win32

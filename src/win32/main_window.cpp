@@ -1,0 +1,334 @@
+#include "win32/main_window.h"
+
+#include <commctrl.h>
+
+#include "app/control_places.h"
+#include "app/ini.h"
+#include "toolkit/text_box.h"
+#include "win32/find_setting_window.h"
+#include "win32/page_drawer.h"
+#include "win32/review_window.h"
+#include "win32/win_text.h"
+#include "win32/window_base.h"
+
+namespace brevane::win32 {
+
+namespace {
+
+// The client area the pages are drawn for, in layout units.
+constexpr int kClientWidth = 905;
+constexpr int kClientHeight = 608;
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr UINT_PTR kOutlineTimer = 1;
+constexpr int kOutlineMs = 1600;
+
+struct MenuItem {
+    const wchar_t* menu;
+    const wchar_t* caption; // "-" for a separator
+    UINT id;
+    WORD key;               // with Ctrl; 0 for none
+    void (*handler)(INI&);
+};
+
+// Plain functions rather than pointers to members: each item calls exactly one of them.
+const MenuItem kMenuItems[] = {
+    {L"&File", L"&New\tCtrl+N", 100, 'N', [](INI& m) { m.mnuFileNew_Click(); }},
+    {L"&File", L"&Open\tCtrl+O", 101, 'O', [](INI& m) { m.mnuFileOpen_Click(); }},
+    {L"&File", L"-", 0, 0, nullptr},
+    {L"&File", L"&Save\tCtrl+S", 102, 'S', [](INI& m) { m.frmFileSave_Click(); }},
+    {L"&File", L"&Review Changes…\tCtrl+D", 103, 'D', [](INI& m) { m.mnuFileReview_Click(); }},
+    {L"&File", L"Restore &Backup…", 104, 0, [](INI& m) { m.mnuFileRestore_Click(); }},
+    {L"&File", L"-", 0, 0, nullptr},
+    {L"&File", L"&Exit\tCtrl+X", 105, 'X', [](INI& m) { m.mnuFileExit_Click(); }},
+    {L"&Edit", L"&Find Setting…\tCtrl+F", 106, 'F', [](INI& m) { m.mnuEditFind_Click(); }},
+    {L"&Music", L"&Play", 107, 0, [](INI& m) { m.mnuPlay_Click(); }},
+    {L"&Music", L"&Stop", 108, 0, [](INI& m) { m.mnuStop_Click(); }},
+    {L"&Play", L"&Play UT2004", 109, 0, [](INI& m) { m.mnuPlayUT2k4_Click(); }},
+    {L"&Help", L"&About Brevane", 110, 0, [](INI& m) { m.mnuAbout_Click(); }},
+};
+const wchar_t* const kMenus[] = {L"&File", L"&Edit", L"&Music", L"&Play", L"&Help"};
+
+LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND createPage(HWND parent) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = pageProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        wc.lpszClassName = L"BrevanePage";
+        RegisterClassW(&wc);
+        registered = true;
+    }
+    // A control parent: Tab walks into the page's controls as if they were the window's own.
+    return CreateWindowExW(WS_EX_CONTROLPARENT, L"BrevanePage", L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 10, 10, parent,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+/// A thin orange ring around `target`, over the page, gone after a moment.
+HWND outline(HWND page, HWND target, int thickness, int margin) {
+    RECT r;
+    GetWindowRect(target, &r);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+    InflateRect(&r, margin, margin);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HWND ring = createHandledWindow(0, WS_CHILD | WS_VISIBLE, L"", r.left, r.top, w, h, page,
+                                    [](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+                                        if (message == WM_ERASEBKGND) {
+                                            RECT area;
+                                            GetClientRect(window, &area);
+                                            HBRUSH orange = CreateSolidBrush(RGB(0xff, 0x99, 0x00));
+                                            FillRect(reinterpret_cast<HDC>(wParam), &area, orange);
+                                            DeleteObject(orange);
+                                            result = 1;
+                                            return true;
+                                        }
+                                        if (message == WM_TIMER && wParam == kOutlineTimer) {
+                                            DestroyWindow(window);
+                                            return true;
+                                        }
+                                        if (message == WM_NCHITTEST) {
+                                            result = HTTRANSPARENT;
+                                            return true;
+                                        }
+                                        return false;
+                                    });
+    // Only the ring is the window: the control inside stays visible and clickable.
+    HRGN outer = CreateRectRgn(0, 0, w, h);
+    HRGN inner = CreateRectRgn(thickness, thickness, w - thickness, h - thickness);
+    CombineRgn(outer, outer, inner, RGN_DIFF);
+    DeleteObject(inner);
+    SetWindowRgn(ring, outer, TRUE);
+    SetWindowPos(ring, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetTimer(ring, kOutlineTimer, kOutlineMs, nullptr);
+    return ring;
+}
+
+} // namespace
+
+MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look) {
+    const SIZE size = outerSize(kClientWidth, kClientHeight, kMainStyle, 0, true);
+    const POINT at = centredOnScreen(size);
+    m_window = createHandledWindow(
+        0, kMainStyle, L"Brevane", at.x, at.y, size.cx, size.cy, nullptr,
+        [this](HWND w, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) { return handle(w, m, wp, lp, r); }, buildMenus());
+    windowOpened();
+    // The layout follows the monitor's DPI from the start (the manifest makes the program DPI aware).
+    m_look.setDpi(dpiOf(m_window));
+    const SIZE scaled = outerSize(m_look.px(kClientWidth), m_look.px(kClientHeight), kMainStyle, 0, true);
+    const POINT centred = centredOnScreen(scaled);
+    SetWindowPos(m_window, nullptr, centred.x, centred.y, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    m_tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER |
+                             TCS_MULTILINE, 0, 0, 10, 10, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
+    for (int i = 0; i < kTabCount; ++i) {
+        std::wstring caption = wideFrom1252(kTabCaptions[i]);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        SendMessageW(m_tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        m_pages[i] = createPage(m_window);
+    }
+    layoutTabs();
+    m_binder.setToolTipSource([this](const tk::Control& control) { return toolTipWithPlaces(m_model.pages, control); });
+    PageDrawer drawer(*this);
+    for (int i = 0; i < kTabCount; ++i) drawer.drawTab(i, m_pages[i]);
+    selectTab(m_model.selectedTab);
+
+    m_model.requestClose = [this] { SendMessageW(m_window, WM_CLOSE, 0, 0); };
+    m_model.showReview = [this](const INI::PendingChanges& pending) { showReviewWindow(*this, pending); };
+    m_model.showRestoreReview = [this](const BackupRestore& restore) { showReviewWindow(*this, restore); };
+    m_model.showFindSetting = [this] { openFindSetting(); };
+}
+
+MainWindow::~MainWindow() {
+    m_model.requestClose = nullptr;
+    m_model.showReview = nullptr;
+    m_model.showRestoreReview = nullptr;
+    m_model.showFindSetting = nullptr;
+    m_find.reset();
+    if (IsWindow(m_window)) {
+        m_unloaded = true; // the program is ending: the model's Unload already ran or is not wanted
+        DestroyWindow(m_window);
+    }
+    if (m_accelerators) DestroyAcceleratorTable(m_accelerators);
+}
+
+HMENU MainWindow::buildMenus() {
+    HMENU bar = CreateMenu();
+    std::vector<ACCEL> keys;
+    for (const wchar_t* title : kMenus) {
+        HMENU menu = CreatePopupMenu();
+        for (const MenuItem& item : kMenuItems) {
+            if (lstrcmpW(item.menu, title) != 0) continue;
+            if (!item.handler) {
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+                continue;
+            }
+            AppendMenuW(menu, MF_STRING, item.id, item.caption);
+            if (item.key) keys.push_back({FCONTROL | FVIRTKEY, item.key, static_cast<WORD>(item.id)});
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), title);
+    }
+    m_accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+    return bar;
+}
+
+void MainWindow::layoutTabs() {
+    RECT area;
+    GetClientRect(m_window, &area);
+    MoveWindow(m_tabs, 0, 0, area.right, area.bottom, TRUE);
+    RECT inside = area;
+    SendMessageW(m_tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inside));
+    for (HWND page : m_pages)
+        if (page) SetWindowPos(page, HWND_TOP, inside.left, inside.top, inside.right - inside.left,
+                               inside.bottom - inside.top, SWP_NOACTIVATE);
+}
+
+void MainWindow::selectTab(int index) {
+    if (index < 0 || index >= kTabCount) return;
+    SendMessageW(m_tabs, TCM_SETCURSEL, index, 0);
+    for (int i = 0; i < kTabCount; ++i) ShowWindow(m_pages[i], i == index ? SW_SHOW : SW_HIDE);
+    m_model.selectedTab = index;
+}
+
+int MainWindow::selectedTab() const { return static_cast<int>(SendMessageW(m_tabs, TCM_GETCURSEL, 0, 0)); }
+
+std::wstring MainWindow::tabTitle(int index) {
+    std::wstring title;
+    for (wchar_t c : wideFrom1252(kTabCaptions[index]))
+        if (c != L'&') title += c;
+    const auto first = title.find_first_not_of(L' ');
+    const auto last = title.find_last_not_of(L' ');
+    return first == std::wstring::npos ? std::wstring() : title.substr(first, last - first + 1);
+}
+
+Place MainWindow::placeOf(const tk::Control* control) const {
+    auto it = m_places.find(control);
+    return it == m_places.end() ? Place{} : it->second;
+}
+
+void MainWindow::updateCaption() { SetWindowTextW(m_window, wideFromUtf8(m_model.caption()).c_str()); }
+
+void MainWindow::showMainWindow() {
+    updateCaption();
+    selectTab(m_model.selectedTab);
+    ShowWindow(m_window, SW_SHOW);
+    SetForegroundWindow(m_window);
+    UpdateWindow(m_window);
+    // The focus rests on the harmless player picture, never on a box whose focus has side effects.
+    m_model.form.setFocus(&m_model.pb_Player);
+    if (HWND picture = m_binder.windowFor(&m_model.pb_Player)) SetFocus(picture);
+}
+
+void MainWindow::revealControl(tk::Control* control) {
+    HWND target = m_binder.windowFor(control);
+    const Place place = placeOf(control);
+    if (!target || place.tabIndex < 0) return;
+    selectTab(place.tabIndex);
+    SetForegroundWindow(m_window);
+    auto* box = dynamic_cast<const tk::TextBox*>(control);
+    // The focus moves in the model, as every focus move does, so the control's GotFocus runs.
+    if (!(box && box->capturesAllKeys()) && IsWindowEnabled(target)) {
+        m_model.form.setFocus(control);
+        m_lastFocus = GetFocus();
+    }
+    if (IsWindow(m_outline)) DestroyWindow(m_outline);
+    m_outline = outline(m_pages[place.tabIndex], target, m_look.px(3), m_look.px(4));
+}
+
+FindSettingWindow& MainWindow::openFindSetting() {
+    if (!m_find) m_find = std::make_unique<FindSettingWindow>(*this);
+    m_find->show();
+    return *m_find;
+}
+
+bool MainWindow::preview(MSG& msg) {
+    if (m_find && m_find->preview(msg)) return true;
+    if (msg.hwnd != m_window && !IsChild(m_window, msg.hwnd)) return false;
+    if (m_binder.focusCapturesKeys()) return false;
+    if (m_accelerators && TranslateAcceleratorW(m_window, m_accelerators, &msg)) return true;
+    return IsDialogMessageW(m_window, &msg) != 0;
+}
+
+void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
+    const UINT old = m_look.dpi();
+    if (dpi == old) return;
+    // Every window inside keeps its place in layout units: positions and sizes grow with the DPI.
+    std::vector<std::pair<HWND, RECT>> places;
+    EnumChildWindows(
+        m_window,
+        [](HWND child, LPARAM data) -> BOOL {
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+            reinterpret_cast<std::vector<std::pair<HWND, RECT>>*>(data)->push_back({child, r});
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&places));
+    m_look.setDpi(dpi);
+    for (auto& [child, r] : places) {
+        const int x = MulDiv(r.left, dpi, old), y = MulDiv(r.top, dpi, old);
+        MoveWindow(child, x, y, MulDiv(r.right, dpi, old) - x, MulDiv(r.bottom, dpi, old) - y, FALSE);
+    }
+    m_binder.refreshFonts();
+    SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
+    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layoutTabs();
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_COMMAND:
+        for (const MenuItem& item : kMenuItems)
+            if (item.handler && item.id == LOWORD(wParam) && lParam == 0) {
+                item.handler(m_model);
+                return true;
+            }
+        // Enter and Escape, turned into OK and Cancel by the dialog navigation, mean nothing here.
+        return LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->hwndFrom == m_tabs && header->code == TCN_SELCHANGE) {
+            selectTab(selectedTab());
+            return true;
+        }
+        return false;
+    }
+    case WM_ACTIVATE:
+        // The focus comes back to the control that had it when the window is activated again.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(m_window, focus)) m_lastFocus = focus;
+        } else if (m_lastFocus && IsWindow(m_lastFocus) && IsWindowVisible(m_lastFocus)) {
+            SetFocus(m_lastFocus);
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<RECT*>(lParam));
+        return true;
+    case WM_CLOSE:
+        if (!m_unloaded) {
+            m_unloaded = true;
+            m_model.Form_Unload();
+        }
+        if (m_find) m_find.reset();
+        DestroyWindow(m_window);
+        return true;
+    case WM_DESTROY:
+        windowClosed();
+        return false;
+    }
+    return false;
+}
+
+} // namespace brevane::win32
