@@ -9,9 +9,13 @@ namespace brevane::win32 {
 
 namespace {
 
-COLORREF colour(tk::Color c) { return static_cast<COLORREF>(c); }
+COLORREF colour(tk::Color c) {
+    return static_cast<COLORREF>(c);
+}
 /// The window's positions are given in twips, 15 to a pixel at 96 dpi.
-int units(int twips) { return twips / 15; }
+int units(int twips) {
+    return twips / 15;
+}
 
 } // namespace
 

@@ -39,16 +39,25 @@ Options parse(const std::vector<std::wstring>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::wstring& a = arguments[i];
         auto value = [&](std::string& into) {
-            if (i + 1 < arguments.size()) into = utf8FromWide(arguments[++i]);
-            else o.error = "option " + utf8FromWide(a) + " needs a folder";
+            if (i + 1 < arguments.size())
+                into = utf8FromWide(arguments[++i]);
+            else
+                o.error = "option " + utf8FromWide(a) + " needs a folder";
         };
-        if (a == L"--game-dir") value(o.gameDir);
-        else if (a == L"--system-dir") value(o.systemDir);
-        else if (a == L"--screenshots") value(o.screenshots);
-        else if (a == L"--measure-startup") o.measure = true;
-        else if (a == L"--no-music") o.silent = true;
-        else if (a == L"--help" || a == L"-h" || a == L"/?") o.help = true;
-        else o.error = "unknown option " + utf8FromWide(a);
+        if (a == L"--game-dir")
+            value(o.gameDir);
+        else if (a == L"--system-dir")
+            value(o.systemDir);
+        else if (a == L"--screenshots")
+            value(o.screenshots);
+        else if (a == L"--measure-startup")
+            o.measure = true;
+        else if (a == L"--no-music")
+            o.silent = true;
+        else if (a == L"--help" || a == L"-h" || a == L"/?")
+            o.help = true;
+        else
+            o.error = "unknown option " + utf8FromWide(a);
     }
     return o;
 }
@@ -75,7 +84,8 @@ Startup::Startup(tk::Services services, std::string programFolder)
     : m_programFolder(std::move(programFolder)), m_model(services, m_programFolder) {
     // Help > About: a window without owner, so it outlives the main window until its OK.
     m_model.showAbout = [this] {
-        m_about = std::make_unique<AboutWindow>(m_model.services, m_programFolder, [this] { m_model.frmAbout_Unload(); });
+        m_about = std::make_unique<AboutWindow>(m_model.services, m_programFolder,
+                                                [this] { m_model.frmAbout_Unload(); });
     };
 }
 
@@ -85,7 +95,9 @@ Startup::~Startup() {
     if (IsWindow(m_splash)) DestroyWindow(m_splash);
 }
 
-AboutWindow* Startup::about() const { return m_about && IsWindow(m_about->window()) ? m_about.get() : nullptr; }
+AboutWindow* Startup::about() const {
+    return m_about && IsWindow(m_about->window()) ? m_about.get() : nullptr;
+}
 
 bool Startup::preview(MSG& msg) {
     if (m_about && m_about->preview(msg)) return true;
@@ -121,8 +133,8 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
         tell(options.error.empty() ? kUsage : "brevane: " + options.error + "\n" + kUsage);
         return options.help ? 0 : 2;
     }
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
-                                                       ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     GdiplusSession gdiplus;
 
@@ -137,7 +149,8 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
     MciMedia music;
     SilentMedia silence;
     tk::Services services{unattended ? static_cast<tk::MessageBoxService*>(&printed) : &messages, &files, &shell,
-                          &launcher, options.silent || unattended ? static_cast<tk::MediaBackend*>(&silence) : &music};
+                          &launcher,
+                          options.silent || unattended ? static_cast<tk::MediaBackend*>(&silence) : &music};
     if (unattended) AttachConsole(ATTACH_PARENT_PROCESS);
 
     Startup startup(services, programFolder);
@@ -163,11 +176,12 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
         startup.splashModel().Form_KeyPress(); // give way at once, as a key press would
         pumpMessages(preview);
         const auto now = std::chrono::steady_clock::now();
-        std::printf("startup_ms=%lld peak_rss_kb=%ld shown_at_ns=%lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count()),
-                    peakResidentKilobytes(),
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()));
+        std::printf(
+            "startup_ms=%lld peak_rss_kb=%ld shown_at_ns=%lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count()),
+            peakResidentKilobytes(),
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()));
         std::fflush(stdout);
         return 0;
     }

@@ -27,7 +27,9 @@ constexpr UINT_PTR kRepeatTimer = 0xB2;
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 90;
 
-COLORREF colorOf(tk::Color c) { return static_cast<COLORREF>(c); } // both are 0x00BBGGRR
+COLORREF colorOf(tk::Color c) {
+    return static_cast<COLORREF>(c);
+} // both are 0x00BBGGRR
 
 std::wstring windowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -39,14 +41,19 @@ std::wstring windowText(HWND window) {
 int mouseCode(UINT message, WPARAM wParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return 1;
+    case WM_LBUTTONDBLCLK:
+        return 1;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: return 2;
+    case WM_RBUTTONDBLCLK:
+        return 2;
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: return 4;
+    case WM_MBUTTONDBLCLK:
+        return 4;
     case WM_XBUTTONDOWN:
-    case WM_XBUTTONDBLCLK: return GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? 193 : 194; // "Mouse4", "Mouse5"
-    default: return 0;
+    case WM_XBUTTONDBLCLK:
+        return GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? 193 : 194; // "Mouse4", "Mouse5"
+    default:
+        return 0;
     }
 }
 
@@ -157,13 +164,15 @@ LRESULT textBoxMessage(Binder::Bound& bound, HWND window, UINT message, WPARAM w
 LRESULT CALLBACK boundProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto& bound = *reinterpret_cast<Binder::Bound*>(data);
     switch (bound.kind) {
-    case Kind::Text: return textBoxMessage(bound, window, message, wParam, lParam);
+    case Kind::Text:
+        return textBoxMessage(bound, window, message, wParam, lParam);
     case Kind::RichText: {
         if (message == WM_GETDLGCODE) {
             // Tab moves on, as in every other box; the text keeps its own tabs from the files.
             LRESULT code = DefSubclassProc(window, message, wParam, lParam);
             auto* msg = reinterpret_cast<MSG*>(lParam);
-            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB)
+                code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
             return code & ~DLGC_WANTTAB;
         }
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -183,14 +192,16 @@ LRESULT CALLBACK boundProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             KillTimer(window, kRepeatTimer);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK parentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     LRESULT result = 0;
-    if (reinterpret_cast<Binder*>(data)->handleParentMessage(window, message, wParam, lParam, result)) return result;
+    if (reinterpret_cast<Binder*>(data)->handleParentMessage(window, message, wParam, lParam, result))
+        return result;
     if (message == WM_NCDESTROY) RemoveWindowSubclass(window, parentProc, kSubclassId);
     return DefSubclassProc(window, message, wParam, lParam);
 }
@@ -222,14 +233,16 @@ Binder::Binder(tk::Form& form, Look& look) : m_form(form), m_look(look) {
 
 Binder::~Binder() {
     m_form.setFocusObserver(nullptr);
-    for (auto& [window, bound] : m_bound) {
+    // The controls are not touched: a model may already be gone. Their updaters hold only weak
+    // references to what they paint, which end here.
+    for (auto& [window, bound] : m_bound)
         RemoveWindowSubclass(window, boundProc, kSubclassId);
-        if (bound->control) bound->control->setViewUpdater(nullptr);
-    }
-    for (auto& [id, timer] : m_timers) timer->setViewUpdater(nullptr);
+    *m_alive = false;
     if (m_clockWindow) DestroyWindow(m_clockWindow);
-    for (auto& [parent, brush] : m_backgrounds) DeleteObject(brush);
-    for (auto& [parent, tips] : m_toolTips) RemoveWindowSubclass(parent, parentProc, kSubclassId);
+    for (auto& [parent, brush] : m_backgrounds)
+        DeleteObject(brush);
+    for (auto& [parent, tips] : m_toolTips)
+        RemoveWindowSubclass(parent, parentProc, kSubclassId);
 }
 
 void Binder::watchParent(HWND parent) {
@@ -238,9 +251,25 @@ void Binder::watchParent(HWND parent) {
     m_toolTips[parent] = nullptr;
 }
 
+std::shared_ptr<Binder::Bound> Binder::shared(HWND window) const {
+    auto it = m_bound.find(window);
+    return it == m_bound.end() ? nullptr : it->second;
+}
+
+std::function<void(tk::Property)> Binder::guard(HWND window, std::function<void(tk::Property)> paint) const {
+    std::weak_ptr<Bound> weak = shared(window);
+    return [this, window, weak, paint = std::move(paint)](tk::Property p) {
+        if (!weak.lock()) return;
+        paint(p);
+        if (auto after = m_afterPaint.find(window); after != m_afterPaint.end())
+            for (const auto& work : after->second)
+                work();
+    };
+}
+
 Binder::Bound& Binder::track(tk::Control& control, HWND window, HWND parent) {
     watchParent(parent);
-    auto bound = std::make_unique<Bound>();
+    auto bound = std::make_shared<Bound>();
     bound->binder = this;
     bound->control = &control;
     bound->window = window;
@@ -299,8 +328,10 @@ bool Binder::focusCapturesKeys() const {
 void Binder::setBackground(HWND parent, COLORREF colour) {
     watchParent(parent);
     if (auto it = m_backgrounds.find(parent); it != m_backgrounds.end()) DeleteObject(it->second);
-    if (colour == CLR_INVALID) m_backgrounds.erase(parent);
-    else m_backgrounds[parent] = CreateSolidBrush(colour);
+    if (colour == CLR_INVALID)
+        m_backgrounds.erase(parent);
+    else
+        m_backgrounds[parent] = CreateSolidBrush(colour);
 }
 
 void Binder::setFont(HWND window, const std::wstring& face, double points, bool bold, bool underline) {
@@ -310,10 +341,12 @@ void Binder::setFont(HWND window, const std::wstring& face, double points, bool 
 
 void Binder::refreshFonts() {
     for (auto& [window, bound] : m_bound)
-        if (!m_fonts.count(window)) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), TRUE);
+        if (!m_fonts.count(window))
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), TRUE);
     for (auto& [window, spec] : m_fonts) {
         const auto& [face, points, bold, underline] = spec;
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.font(face, points, bold, underline)), TRUE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.font(face, points, bold, underline)),
+                     TRUE);
     }
     for (auto& [parent, tips] : m_toolTips)
         if (tips) SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, m_look.px(520));
@@ -348,6 +381,8 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
             result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
             return true;
         }
+        if (auto colour = m_textColours.find(reinterpret_cast<HWND>(lParam)); colour != m_textColours.end())
+            SetTextColor(dc, colour->second);
         auto back = m_backgrounds.find(parent);
         SetBkMode(dc, TRANSPARENT);
         if (back != m_backgrounds.end()) {
@@ -385,11 +420,10 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
     case WM_NCDESTROY:
         for (auto it = m_bound.begin(); it != m_bound.end();) {
             if (it->second->parent == parent) {
+                // The control itself is not touched: it may already be gone (a window outlives the
+                // controls of a dialog model that closed first). Its updater is left with nothing to paint.
                 RemoveWindowSubclass(it->first, boundProc, kSubclassId);
-                if (it->second->control) {
-                    it->second->control->setViewUpdater(nullptr);
-                    m_windows.erase(it->second->control);
-                }
+                if (it->second->control) m_windows.erase(it->second->control);
                 m_fonts.erase(it->first);
                 it = m_bound.erase(it);
             } else {
@@ -401,7 +435,12 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
             m_backgrounds.erase(back);
         }
         m_toolTips.erase(parent);
-        for (auto it = m_fonts.begin(); it != m_fonts.end();) it = IsWindow(it->first) ? std::next(it) : m_fonts.erase(it);
+        for (auto it = m_fonts.begin(); it != m_fonts.end();)
+            it = IsWindow(it->first) ? std::next(it) : m_fonts.erase(it);
+        for (auto it = m_textColours.begin(); it != m_textColours.end();)
+            it = IsWindow(it->first) ? std::next(it) : m_textColours.erase(it);
+        for (auto it = m_afterPaint.begin(); it != m_afterPaint.end();)
+            it = IsWindow(it->first) ? std::next(it) : m_afterPaint.erase(it);
         return false;
     }
     return false;
@@ -410,8 +449,8 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
 HWND Binder::textBox(tk::TextBox& box, HWND parent) {
     const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (box.tabStop() ? WS_TABSTOP : 0);
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", style, 0, 0, 10, 10, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)), GetModuleHandleW(nullptr),
-                                nullptr);
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
+                                GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(box, edit, parent);
     bound.kind = Kind::Text;
     auto paint = [this, edit, &box, &bound](tk::Property p) {
@@ -428,22 +467,34 @@ HWND Binder::textBox(tk::TextBox& box, HWND parent) {
             bound.painting = false;
             break;
         }
-        case tk::Property::Locked: SendMessageW(edit, EM_SETREADONLY, box.locked(), 0); break;
+        case tk::Property::Locked:
+            SendMessageW(edit, EM_SETREADONLY, box.locked(), 0);
+            break;
         case tk::Property::Font:
             if (box.fontSize() > 0 || !box.fontBold())
                 setFont(edit, L"Verdana", box.fontSize() > 0 ? box.fontSize() : 8.25, box.fontBold());
             break;
-        case tk::Property::Colors: bound.setColors(box.backColor(), box.foreColor()); break;
-        case tk::Property::Enabled: EnableWindow(edit, box.enabled()); break;
-        case tk::Property::Visible: ShowWindow(edit, box.visible() ? SW_SHOW : SW_HIDE); break;
-        default: break;
+        case tk::Property::Colors:
+            bound.setColors(box.backColor(), box.foreColor());
+            break;
+        case tk::Property::Enabled:
+            EnableWindow(edit, box.enabled());
+            break;
+        case tk::Property::Visible:
+            ShowWindow(edit, box.visible() ? SW_SHOW : SW_HIDE);
+            break;
+        default:
+            break;
         }
     };
-    box.setViewUpdater(paint);
-    for (auto p : {tk::Property::Text, tk::Property::Locked, tk::Property::Font, tk::Property::Colors}) paint(p);
+    box.setViewUpdater(guard(edit, paint));
+    for (auto p : {tk::Property::Text, tk::Property::Locked, tk::Property::Font, tk::Property::Colors})
+        paint(p);
     bound.onCommand = [this, edit, &box](UINT code) {
-        if (code == EN_CHANGE) box.userTypes(from1252Wide(windowText(edit)));
-        else if (code == EN_SETFOCUS) onFocusIn(box);
+        if (code == EN_CHANGE)
+            box.userTypes(from1252Wide(windowText(edit)));
+        else if (code == EN_SETFOCUS)
+            onFocusIn(box);
     };
     return edit;
 }
@@ -456,16 +507,22 @@ HWND Binder::checkBox(tk::CheckBox& box, HWND parent) {
     Bound& bound = track(box, check, parent);
     bound.kind = Kind::Check;
     auto paint = [check, &box](tk::Property p) {
-        if (p == tk::Property::Value) SendMessageW(check, BM_SETCHECK, box.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-        else if (p == tk::Property::Caption) SetWindowTextW(check, wideFrom1252(box.caption()).c_str());
-        else if (p == tk::Property::Enabled) EnableWindow(check, box.enabled());
-        else if (p == tk::Property::Visible) ShowWindow(check, box.visible() ? SW_SHOW : SW_HIDE);
+        if (p == tk::Property::Value)
+            SendMessageW(check, BM_SETCHECK, box.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+        else if (p == tk::Property::Caption)
+            SetWindowTextW(check, wideFrom1252(box.caption()).c_str());
+        else if (p == tk::Property::Enabled)
+            EnableWindow(check, box.enabled());
+        else if (p == tk::Property::Visible)
+            ShowWindow(check, box.visible() ? SW_SHOW : SW_HIDE);
     };
-    box.setViewUpdater(paint);
+    box.setViewUpdater(guard(check, paint));
     paint(tk::Property::Value);
     bound.onCommand = [this, check, &box](UINT code) {
-        if (code == BN_CLICKED) box.setChecked(SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED);
-        else if (code == BN_SETFOCUS) onFocusIn(box);
+        if (code == BN_CLICKED)
+            box.setChecked(SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED);
+        else if (code == BN_SETFOCUS)
+            onFocusIn(box);
     };
     return check;
 }
@@ -479,11 +536,14 @@ HWND Binder::optionButton(tk::OptionButton& button, HWND parent) {
     Bound& bound = track(button, radio, parent);
     bound.kind = Kind::Option;
     auto paint = [radio, &button](tk::Property p) {
-        if (p == tk::Property::Value) SendMessageW(radio, BM_SETCHECK, button.value() ? BST_CHECKED : BST_UNCHECKED, 0);
-        else if (p == tk::Property::Enabled) EnableWindow(radio, button.enabled());
-        else if (p == tk::Property::Visible) ShowWindow(radio, button.visible() ? SW_SHOW : SW_HIDE);
+        if (p == tk::Property::Value)
+            SendMessageW(radio, BM_SETCHECK, button.value() ? BST_CHECKED : BST_UNCHECKED, 0);
+        else if (p == tk::Property::Enabled)
+            EnableWindow(radio, button.enabled());
+        else if (p == tk::Property::Visible)
+            ShowWindow(radio, button.visible() ? SW_SHOW : SW_HIDE);
     };
-    button.setViewUpdater(paint);
+    button.setViewUpdater(guard(radio, paint));
     paint(tk::Property::Value);
     bound.onCommand = [this, radio, &button](UINT code) {
         if (code == BN_CLICKED) {
@@ -497,10 +557,10 @@ HWND Binder::optionButton(tk::OptionButton& button, HWND parent) {
 }
 
 HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
-    HWND combo = CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN |
-                                 CBS_AUTOHSCROLL, 0, 0, 10, 10, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)), GetModuleHandleW(nullptr),
-                                 nullptr);
+    HWND combo = CreateWindowExW(0, WC_COMBOBOXW, L"",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                                 0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
+                                 GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(box, combo, parent);
     bound.kind = Kind::Combo;
     SendMessageW(combo, CB_SETMINVISIBLE, 20, 0);
@@ -514,15 +574,21 @@ HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
         if (p == tk::Property::List || p == tk::Property::Text) {
             // The list's current entry follows the text, so Down starts from it rather than from the top.
             const int index = box.listIndex();
-            SendMessageW(combo, CB_SETCURSEL, index, 0);
             const std::wstring text = wideFrom1252(box.text());
-            if (windowText(combo) != text) SetWindowTextW(combo, text.c_str());
+            if (windowText(combo) != text) {
+                SendMessageW(combo, CB_SETCURSEL, index, 0); // -1 empties the field
+                if (windowText(combo) != text) SetWindowTextW(combo, text.c_str());
+                const auto end = static_cast<WORD>(text.size());
+                SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+            } else if (index >= 0 && SendMessageW(combo, CB_GETCURSEL, 0, 0) != index) {
+                SendMessageW(combo, CB_SETCURSEL, index, 0);
+            }
         }
         if (p == tk::Property::Enabled) EnableWindow(combo, box.enabled());
         if (p == tk::Property::Visible) ShowWindow(combo, box.visible() ? SW_SHOW : SW_HIDE);
         bound.painting = false;
     };
-    box.setViewUpdater(paint);
+    box.setViewUpdater(guard(combo, paint));
     paint(tk::Property::List);
     bound.onCommand = [this, combo, &box](UINT code) {
         const bool dropped = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
@@ -542,18 +608,23 @@ HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
 HWND Binder::button(tk::CommandButton& model, HWND parent, bool compact) {
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_NOTIFY | (compact ? 0 : WS_TABSTOP);
     HWND push = CreateWindowExW(0, WC_BUTTONW, wideFrom1252(model.caption()).c_str(), style, 0, 0, 10, 10, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)), GetModuleHandleW(nullptr),
-                                nullptr);
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
+                                GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(model, push, parent);
     bound.kind = compact ? Kind::CompactButton : Kind::Button;
-    model.setViewUpdater([push, &model](tk::Property p) {
-        if (p == tk::Property::Caption) SetWindowTextW(push, wideFrom1252(model.caption()).c_str());
-        else if (p == tk::Property::Enabled) EnableWindow(push, model.enabled());
-        else if (p == tk::Property::Visible) ShowWindow(push, model.visible() ? SW_SHOW : SW_HIDE);
-    });
+    model.setViewUpdater(guard(push, [push, &model](tk::Property p) {
+        if (p == tk::Property::Caption)
+            SetWindowTextW(push, wideFrom1252(model.caption()).c_str());
+        else if (p == tk::Property::Enabled)
+            EnableWindow(push, model.enabled());
+        else if (p == tk::Property::Visible)
+            ShowWindow(push, model.visible() ? SW_SHOW : SW_HIDE);
+    }));
     bound.onCommand = [this, &model, compact](UINT code) {
-        if (code == BN_CLICKED) model.userClicks();
-        else if (code == BN_SETFOCUS && !compact) onFocusIn(model);
+        if (code == BN_CLICKED)
+            model.userClicks();
+        else if (code == BN_SETFOCUS && !compact)
+            onFocusIn(model);
     };
     return push;
 }
@@ -561,8 +632,8 @@ HWND Binder::button(tk::CommandButton& model, HWND parent, bool compact) {
 HWND Binder::label(tk::Label& model, HWND parent) {
     HWND text = CreateWindowExW(0, WC_STATICW, wideFrom1252(model.caption()).c_str(),
                                 WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, 0, 10, 10, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)), GetModuleHandleW(nullptr),
-                                nullptr);
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
+                                GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(model, text, parent);
     bound.kind = Kind::Label;
     auto paint = [text, &model, &bound](tk::Property p) {
@@ -573,7 +644,7 @@ HWND Binder::label(tk::Label& model, HWND parent) {
         }
         if (p == tk::Property::Visible) ShowWindow(text, model.visible() ? SW_SHOW : SW_HIDE);
     };
-    model.setViewUpdater(paint);
+    model.setViewUpdater(guard(text, paint));
     paint(tk::Property::Colors);
     bound.onCommand = [&model](UINT code) {
         if (code == STN_CLICKED) model.userClicks();
@@ -588,10 +659,11 @@ HWND Binder::picture(tk::PictureBox& box, HWND parent) {
     auto paint = [view, &box](tk::Property p) {
         if (p == tk::Property::Picture) setPictureFiles(view, box.picture(), box.fallbackPicture());
         if (p == tk::Property::Colors)
-            setPictureBackground(view, box.backColor() == tk::DefaultColor ? CLR_INVALID : colorOf(box.backColor()));
+            setPictureBackground(view,
+                                 box.backColor() == tk::DefaultColor ? CLR_INVALID : colorOf(box.backColor()));
         if (p == tk::Property::Visible) ShowWindow(view, box.visible() ? SW_SHOW : SW_HIDE);
     };
-    box.setViewUpdater(paint);
+    box.setViewUpdater(guard(view, paint));
     paint(tk::Property::Picture);
     paint(tk::Property::Colors);
     setPictureFocusHandler(view, [this, &box] { onFocusIn(box); });
@@ -631,7 +703,7 @@ HWND Binder::richText(tk::RichTextBox& box, HWND parent) {
             EnableWindow(edit, box.enabled());
         }
     };
-    box.setViewUpdater(paint);
+    box.setViewUpdater(guard(edit, paint));
     paint(tk::Property::Text);
     bound.onCommand = [this, edit, &box, &bound](UINT code) {
         if (code == EN_CHANGE) {
@@ -657,9 +729,12 @@ void Binder::timer(tk::Timer& model) {
     }
     const UINT_PTR id = m_nextTimerId++;
     m_timers[id] = &model;
-    auto paint = [this, id, &model] {
-        if (model.enabled() && model.interval() > 0) SetTimer(m_clockWindow, id, static_cast<UINT>(model.interval()), nullptr);
-        else KillTimer(m_clockWindow, id);
+    auto paint = [this, id, &model, alive = m_alive] {
+        if (!*alive) return;
+        if (model.enabled() && model.interval() > 0)
+            SetTimer(m_clockWindow, id, static_cast<UINT>(model.interval()), nullptr);
+        else
+            KillTimer(m_clockWindow, id);
     };
     model.setViewUpdater(paint);
     paint();
@@ -667,10 +742,12 @@ void Binder::timer(tk::Timer& model) {
 
 HWND Binder::caption(const std::wstring& text, HWND parent, bool bold) {
     watchParent(parent);
-    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 10,
-                                 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (bold) SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
-    else setFont(label, L"Verdana", 8.25, false);
+    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0,
+                                 10, 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (bold)
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
+    else
+        setFont(label, L"Verdana", 8.25, false);
     if (bold) m_fonts[label] = {L"Verdana", 8.25, true, false};
     return label;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/control.h"
 #include "toolkit/form.h"
@@ -67,7 +68,14 @@ public:
     /// Sets the font of one window made by the binder (it keeps it over DPI changes).
     void setFont(HWND window, const std::wstring& face, double points, bool bold, bool underline = false);
     /// Where tool tips come from: the text for a control when the pointer rests on it.
-    void setToolTipSource(std::function<std::string(const tk::Control&)> source) { m_toolTipSource = std::move(source); }
+    void setToolTipSource(std::function<std::string(const tk::Control&)> source) {
+        m_toolTipSource = std::move(source);
+    }
+
+    /// The text colour of a caption or heading made by `caption`.
+    void setTextColour(HWND window, COLORREF colour) { m_textColours[window] = colour; }
+    /// Runs `work` after every repaint of a bound window (a preview that follows a box's text).
+    void onTextShown(HWND window, std::function<void()> work) { m_afterPaint[window].push_back(std::move(work)); }
 
     /// After the DPI changed: every bound window takes its font at the new DPI.
     void refreshFonts();
@@ -79,6 +87,9 @@ public:
 
 private:
     Bound& track(tk::Control& control, HWND window, HWND parent);
+    std::shared_ptr<Bound> shared(HWND window) const;
+    /// Wraps a control's painter so that it does nothing once its window (or the binder) is gone.
+    std::function<void(tk::Property)> guard(HWND window, std::function<void(tk::Property)> paint) const;
     void watchParent(HWND parent);
     void addToolTip(HWND window, HWND parent);
     void onFocusIn(tk::Control& control);
@@ -86,9 +97,12 @@ private:
     tk::Form& m_form;
     Look& m_look;
     std::map<const tk::Control*, HWND> m_windows;
-    std::map<HWND, std::unique_ptr<Bound>> m_bound;
+    std::map<HWND, std::shared_ptr<Bound>> m_bound;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::map<HWND, HBRUSH> m_backgrounds;
     std::map<HWND, std::tuple<std::wstring, double, bool, bool>> m_fonts;
+    std::map<HWND, COLORREF> m_textColours;
+    std::map<HWND, std::vector<std::function<void()>>> m_afterPaint;
     std::map<HWND, HWND> m_toolTips; // parent -> its tool tip window
     std::function<std::string(const tk::Control&)> m_toolTipSource;
     HWND m_clockWindow = nullptr;

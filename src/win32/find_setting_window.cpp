@@ -32,13 +32,6 @@ std::wstring trimmed(std::wstring text) {
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-void setCell(HWND list, int row, int column, const std::wstring& text) {
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(list, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-}
-
 } // namespace
 
 FindSettingWindow::FindSettingWindow(MainWindow& main) : m_main(main) {
@@ -52,15 +45,18 @@ FindSettingWindow::FindSettingWindow(MainWindow& main) : m_main(main) {
     m_prompt = CreateWindowExW(0, WC_STATICW, L"Find a setting by its caption, control name, INI key or section:",
                                WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 10, 10, m_window, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    m_field = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
-                              0, 10, 10, m_window, reinterpret_cast<HMENU>(1001), GetModuleHandleW(nullptr), nullptr);
+    m_field =
+        CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
+                        10, 10, m_window, reinterpret_cast<HMENU>(1001), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_field, EM_SETCUEBANNER, TRUE,
                  reinterpret_cast<LPARAM>(L"for example: fov, crosshair, [Engine.PlayerController], tbx_Bind"));
-    m_list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 0,
-                             10, 10, m_window, reinterpret_cast<HMENU>(1002), GetModuleHandleW(nullptr), nullptr);
+    m_list = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA, 0, 0,
+        10, 10, m_window, reinterpret_cast<HMENU>(1002), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
-    for (HWND w : {m_prompt, m_field, m_list}) SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (HWND w : {m_prompt, m_field, m_list})
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const std::pair<const wchar_t*, int> columns[] = {
         {L"Setting", 170}, {L"Tab", 120}, {L"Frame", 130}, {L"Control", 110}, {L"Line", 200}};
     for (int i = 0; i < 5; ++i) {
@@ -97,35 +93,32 @@ void FindSettingWindow::show() {
 
 void FindSettingWindow::search(const std::string& text) {
     INI& model = m_main.model();
-    SendMessageW(m_list, LVM_DELETEALLITEMS, 0, 0);
     m_found.clear();
+    m_cells.clear();
     for (const RowInfo& row : findSettings(managedRows(model.pages), text)) {
         // A control with two keys (a resolution's X and Y) is one match: one place to go to.
         if (!m_found.empty() && m_found.back().name == row.name) continue;
         m_found.push_back(row);
         const tk::Control* control = controlOf(row, model.form);
         const Place place = m_main.placeOf(control);
-        const int index = static_cast<int>(m_found.size()) - 1;
-        std::wstring caption = trimmed(wideFrom1252(row.caption));
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = index;
-        item.pszText = caption.data();
-        SendMessageW(m_list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        setCell(m_list, index, TabColumn, place.tabIndex < 0 ? L"" : MainWindow::tabTitle(place.tabIndex));
-        setCell(m_list, index, FrameColumn, place.frame);
-        setCell(m_list, index, NameColumn, wideFrom1252(row.name));
         std::wstring places = control ? wideFrom1252(placesOf(model.pages, *control)) : L"";
         for (std::size_t at = places.find(L'\n'); at != std::wstring::npos; at = places.find(L'\n', at))
             places.replace(at, 1, L"; ");
-        setCell(m_list, index, PlaceColumn, places);
+        m_cells.push_back({trimmed(wideFrom1252(row.caption)),
+                           place.tabIndex < 0 ? L"" : MainWindow::tabTitle(place.tabIndex), place.frame,
+                           wideFrom1252(row.name), places});
     }
-    if (!m_found.empty()) {
-        LVITEMW state{};
-        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    // A list that asks for its texts as it draws: hundreds of matches cost nothing until shown.
+    SendMessageW(m_list, LVM_SETITEMCOUNT, m_cells.size(), 0);
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(m_list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    if (!m_cells.empty()) {
         state.state = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageW(m_list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+        SendMessageW(m_list, LVM_ENSUREVISIBLE, 0, FALSE);
     }
+    InvalidateRect(m_list, nullptr, TRUE);
 }
 
 int FindSettingWindow::currentIndex() const {
@@ -134,6 +127,8 @@ int FindSettingWindow::currentIndex() const {
 
 void FindSettingWindow::choose(int index) {
     if (index < 0 || index >= static_cast<int>(m_found.size())) return;
+    // The window goes, so that the outlined control is in view and takes what the user types next.
+    ShowWindow(m_window, SW_HIDE);
     if (tk::Control* control = controlOf(m_found[index], m_main.model().form)) m_main.revealControl(control);
 }
 
@@ -163,21 +158,34 @@ bool FindSettingWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) == m_field && HIWORD(wParam) == EN_CHANGE) {
             std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(m_field)) + 1, L'\0');
-            text.resize(static_cast<std::size_t>(GetWindowTextW(m_field, text.data(), static_cast<int>(text.size()))));
+            text.resize(
+                static_cast<std::size_t>(GetWindowTextW(m_field, text.data(), static_cast<int>(text.size()))));
             search(from1252Wide(text));
             return true;
         }
         return false;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->hwndFrom == m_list && header->code == LVN_GETDISPINFOW) {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+            const auto row = static_cast<std::size_t>(info->item.iItem);
+            const auto column = static_cast<std::size_t>(info->item.iSubItem);
+            if ((info->item.mask & LVIF_TEXT) && row < m_cells.size() && column < 5)
+                lstrcpynW(info->item.pszText, m_cells[row][column].c_str(), info->item.cchTextMax);
+            return true;
+        }
         if (header->hwndFrom == m_list && (header->code == NM_DBLCLK || header->code == LVN_ITEMACTIVATE)) {
             choose(currentIndex());
             return true;
         }
         return false;
     }
-    case WM_SIZE: layout(); return true;
-    case WM_CLOSE: ShowWindow(m_window, SW_HIDE); return true;
+    case WM_SIZE:
+        layout();
+        return true;
+    case WM_CLOSE:
+        ShowWindow(m_window, SW_HIDE);
+        return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 // double-click goes to the chosen setting in the main window.
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     HWND m_field = nullptr;
     HWND m_list = nullptr;
     std::vector<RowInfo> m_found;
+    /// The list's texts, one array of columns per match: the list asks for them as it draws.
+    std::vector<std::array<std::wstring, 5>> m_cells;
 };
 
 } // namespace brevane::win32

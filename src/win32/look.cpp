@@ -4,10 +4,13 @@
 
 namespace brevane::win32 {
 
-Look::~Look() { dropFonts(); }
+Look::~Look() {
+    dropFonts();
+}
 
 void Look::dropFonts() {
-    for (auto& [key, font] : m_fonts) DeleteObject(font);
+    for (auto& [key, font] : m_fonts)
+        DeleteObject(font);
     m_fonts.clear();
 }
 

@@ -26,7 +26,7 @@ struct MenuItem {
     const wchar_t* menu;
     const wchar_t* caption; // "-" for a separator
     UINT id;
-    WORD key;               // with Ctrl; 0 for none
+    WORD key; // with Ctrl; 0 for none
     void (*handler)(INI&);
 };
 
@@ -65,8 +65,8 @@ HWND createPage(HWND parent) {
         registered = true;
     }
     // A control parent: Tab walks into the page's controls as if they were the window's own.
-    return CreateWindowExW(WS_EX_CONTROLPARENT, L"BrevanePage", L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 10, 10, parent,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(WS_EX_CONTROLPARENT, L"BrevanePage", L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 10, 10,
+                           parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 /// A thin orange ring around `target`, over the page, gone after a moment.
@@ -115,7 +115,8 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
     const POINT at = centredOnScreen(size);
     m_window = createHandledWindow(
         0, kMainStyle, L"Brevane", at.x, at.y, size.cx, size.cy, nullptr,
-        [this](HWND w, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) { return handle(w, m, wp, lp, r); }, buildMenus());
+        [this](HWND w, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) { return handle(w, m, wp, lp, r); },
+        buildMenus());
     windowOpened();
     // The layout follows the monitor's DPI from the start (the manifest makes the program DPI aware).
     m_look.setDpi(dpiOf(m_window));
@@ -123,8 +124,9 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
     const POINT centred = centredOnScreen(scaled);
     SetWindowPos(m_window, nullptr, centred.x, centred.y, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 
-    m_tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER |
-                             TCS_MULTILINE, 0, 0, 10, 10, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_tabs = CreateWindowExW(0, WC_TABCONTROLW, L"",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER | TCS_MULTILINE, 0, 0, 10,
+                             10, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
         std::wstring caption = wideFrom1252(kTabCaptions[i]);
@@ -135,9 +137,11 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
         m_pages[i] = createPage(m_window);
     }
     layoutTabs();
-    m_binder.setToolTipSource([this](const tk::Control& control) { return toolTipWithPlaces(m_model.pages, control); });
+    m_binder.setToolTipSource(
+        [this](const tk::Control& control) { return toolTipWithPlaces(m_model.pages, control); });
     PageDrawer drawer(*this);
-    for (int i = 0; i < kTabCount; ++i) drawer.drawTab(i, m_pages[i]);
+    for (int i = 0; i < kTabCount; ++i)
+        drawer.drawTab(i, m_pages[i]);
     selectTab(m_model.selectedTab);
 
     m_model.requestClose = [this] { SendMessageW(m_window, WM_CLOSE, 0, 0); };
@@ -186,18 +190,22 @@ void MainWindow::layoutTabs() {
     RECT inside = area;
     SendMessageW(m_tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inside));
     for (HWND page : m_pages)
-        if (page) SetWindowPos(page, HWND_TOP, inside.left, inside.top, inside.right - inside.left,
-                               inside.bottom - inside.top, SWP_NOACTIVATE);
+        if (page)
+            SetWindowPos(page, HWND_TOP, inside.left, inside.top, inside.right - inside.left,
+                         inside.bottom - inside.top, SWP_NOACTIVATE);
 }
 
 void MainWindow::selectTab(int index) {
     if (index < 0 || index >= kTabCount) return;
     SendMessageW(m_tabs, TCM_SETCURSEL, index, 0);
-    for (int i = 0; i < kTabCount; ++i) ShowWindow(m_pages[i], i == index ? SW_SHOW : SW_HIDE);
+    for (int i = 0; i < kTabCount; ++i)
+        ShowWindow(m_pages[i], i == index ? SW_SHOW : SW_HIDE);
     m_model.selectedTab = index;
 }
 
-int MainWindow::selectedTab() const { return static_cast<int>(SendMessageW(m_tabs, TCM_GETCURSEL, 0, 0)); }
+int MainWindow::selectedTab() const {
+    return static_cast<int>(SendMessageW(m_tabs, TCM_GETCURSEL, 0, 0));
+}
 
 std::wstring MainWindow::tabTitle(int index) {
     std::wstring title;
@@ -213,7 +221,9 @@ Place MainWindow::placeOf(const tk::Control* control) const {
     return it == m_places.end() ? Place{} : it->second;
 }
 
-void MainWindow::updateCaption() { SetWindowTextW(m_window, wideFromUtf8(m_model.caption()).c_str()); }
+void MainWindow::updateCaption() {
+    SetWindowTextW(m_window, wideFromUtf8(m_model.caption()).c_str());
+}
 
 void MainWindow::showMainWindow() {
     updateCaption();
@@ -237,6 +247,8 @@ void MainWindow::revealControl(tk::Control* control) {
     if (!(box && box->capturesAllKeys()) && IsWindowEnabled(target)) {
         m_model.form.setFocus(control);
         m_lastFocus = GetFocus();
+        // A found box's text is selected, so what the user types replaces it.
+        if (box) SendMessageW(target, EM_SETSEL, 0, -1);
     }
     if (IsWindow(m_outline)) DestroyWindow(m_outline);
     m_outline = outline(m_pages[place.tabIndex], target, m_look.px(3), m_look.px(4));

@@ -1,6 +1,7 @@
 #include "win32/mci_media.h"
 
 #include <windows.h>
+// The multimedia header needs windows.h first.
 #include <mmsystem.h>
 
 #include "win32/win_text.h"
@@ -10,7 +11,9 @@ namespace brevane::win32 {
 namespace {
 constexpr wchar_t kAlias[] = L"brevane_music";
 
-void send(const std::wstring& command) { mciSendStringW(command.c_str(), nullptr, 0, nullptr); }
+void send(const std::wstring& command) {
+    mciSendStringW(command.c_str(), nullptr, 0, nullptr);
+}
 } // namespace
 
 MciMedia::~MciMedia() {

@@ -20,7 +20,9 @@ private:
 
 class SilentMedia : public tk::MediaBackend {
 public:
-    void command(const std::string&, const std::string&, const std::string& cmd) override { commands.push_back(cmd); }
+    void command(const std::string&, const std::string&, const std::string& cmd) override {
+        commands.push_back(cmd);
+    }
     std::vector<std::string> commands;
 };
 

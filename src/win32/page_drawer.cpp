@@ -34,7 +34,8 @@ struct Flow {
             ++column;
             y = kMargin;
         }
-        RECT r{kMargin + column * columnWidth(), y, kMargin + (column + 1) * columnWidth() - kMargin, y + kRowHeight - 2};
+        RECT r{kMargin + column * columnWidth(), y, kMargin + (column + 1) * columnWidth() - kMargin,
+               y + kRowHeight - 2};
         y += kRowHeight;
         return r;
     }
@@ -69,8 +70,10 @@ struct Flow {
             HWND caption = binder.caption(wideFrom1252(info.caption), page);
             place(caption, r.left, r.top + 3, split, r.bottom);
             HWND w = nullptr;
-            if (auto* box = dynamic_cast<tk::TextBox*>(control)) w = binder.textBox(*box, page);
-            else if (auto* combo = dynamic_cast<tk::ComboBox*>(control)) w = binder.comboBox(*combo, page);
+            if (auto* box = dynamic_cast<tk::TextBox*>(control))
+                w = binder.textBox(*box, page);
+            else if (auto* combo = dynamic_cast<tk::ComboBox*>(control))
+                w = binder.comboBox(*combo, page);
             if (!w) return;
             place(w, split, r.top, r.right, dynamic_cast<tk::ComboBox*>(control) ? r.top + 300 : r.bottom);
         }
@@ -80,14 +83,22 @@ struct Flow {
 
 std::vector<SettingsStep*> stepsOf(Pages& p, int tab) {
     switch (tab) {
-    case 0: return {&p.playerProfile, &p.resolutionRender, &p.objectivesIrc, &p.customBeacon};
-    case 1: return {&p.bindKeys};
-    case 2: return {&p.commNumbers, &p.switches};
-    case 3: return {&p.weaponPriority};
-    case 4: return {&p.weaponSettings, &p.crosshairChooser, &p.colourRows};
-    case 6: return {&p.displayOptions, &p.otherRenderDevices};
-    case 7: return {&p.audioOptions, &p.mouseOptions};
-    default: return {};
+    case 0:
+        return {&p.playerProfile, &p.resolutionRender, &p.objectivesIrc, &p.customBeacon};
+    case 1:
+        return {&p.bindKeys};
+    case 2:
+        return {&p.commNumbers, &p.switches};
+    case 3:
+        return {&p.weaponPriority};
+    case 4:
+        return {&p.weaponSettings, &p.crosshairChooser, &p.colourRows};
+    case 6:
+        return {&p.displayOptions, &p.otherRenderDevices};
+    case 7:
+        return {&p.audioOptions, &p.mouseOptions};
+    default:
+        return {};
     }
 }
 
@@ -104,15 +115,25 @@ void PageDrawer::drawTab(int index, HWND page) {
         m_main.notePlace(box, {index, L""});
     };
     switch (index) {
-    case 8: whole(model.RTB_User[0]); return;
-    case 9: whole(model.RTB_User[1]); return;
-    case 10: whole(model.RTB_TextToSpeechAlias); return;
-    case 11: whole(model.RTB_Aliases); return;
-    default: break;
+    case 8:
+        whole(model.RTB_User[0]);
+        return;
+    case 9:
+        whole(model.RTB_User[1]);
+        return;
+    case 10:
+        whole(model.RTB_TextToSpeechAlias);
+        return;
+    case 11:
+        whole(model.RTB_Aliases);
+        return;
+    default:
+        break;
     }
     std::vector<RowInfo> rows;
     for (SettingsStep* step : stepsOf(model.pages, index))
-        for (RowInfo& row : step->rows()) rows.push_back(row);
+        for (RowInfo& row : step->rows())
+            rows.push_back(row);
     const int perColumn = (kPageHeight - kMargin) / kRowHeight;
     Flow flow{m_main, page, index, std::max(1, (static_cast<int>(rows.size()) + perColumn - 1) / perColumn)};
     if (index == 0) {
@@ -122,7 +143,8 @@ void PageDrawer::drawTab(int index, HWND page) {
         const RECT r{kPageWidth - flow.columnWidth(), kMargin, kPageWidth - kMargin, kMargin + 160};
         flow.place(picture, r.left, r.top, r.right, r.bottom);
     }
-    for (const RowInfo& row : rows) flow.row(row);
+    for (const RowInfo& row : rows)
+        flow.row(row);
 }
 
 } // namespace brevane::win32

@@ -5,6 +5,7 @@
 using std::max;
 using std::min;
 #include <objidl.h>
+// GDI+ needs the COM basics first.
 #include <gdiplus.h>
 
 #include "win32/win_text.h"
@@ -24,7 +25,9 @@ struct PictureState {
     std::function<void()> onFocus;
 };
 
-PictureState* stateOf(HWND view) { return reinterpret_cast<PictureState*>(GetWindowLongPtrW(view, GWLP_USERDATA)); }
+PictureState* stateOf(HWND view) {
+    return reinterpret_cast<PictureState*>(GetWindowLongPtrW(view, GWLP_USERDATA));
+}
 
 void decode(PictureState& state) {
     if (state.decoded) return;
@@ -42,7 +45,8 @@ void paint(HWND view, PictureState& state) {
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP canvas = CreateCompatibleBitmap(dc, box.right, box.bottom);
     HGDIOBJ old = SelectObject(memory, canvas);
-    HBRUSH back = state.background == CLR_INVALID ? GetSysColorBrush(COLOR_BTNFACE) : CreateSolidBrush(state.background);
+    HBRUSH back =
+        state.background == CLR_INVALID ? GetSysColorBrush(COLOR_BTNFACE) : CreateSolidBrush(state.background);
     FillRect(memory, &box, back);
     if (state.background != CLR_INVALID) DeleteObject(back);
     decode(state);
@@ -80,13 +84,18 @@ LRESULT CALLBACK pictureProc(HWND view, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
         break;
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+        return 1;
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: SetFocus(view); return 0;
+    case WM_RBUTTONDOWN:
+        SetFocus(view);
+        return 0;
     case WM_SETFOCUS:
         if (state && state->onFocus) state->onFocus();
         return 0;
-    case WM_SIZE: InvalidateRect(view, nullptr, FALSE); break;
+    case WM_SIZE:
+        InvalidateRect(view, nullptr, FALSE);
+        break;
     }
     return DefWindowProcW(view, message, wParam, lParam);
 }
@@ -110,7 +119,9 @@ GdiplusSession::GdiplusSession() {
     Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
 }
 
-GdiplusSession::~GdiplusSession() { Gdiplus::GdiplusShutdown(m_token); }
+GdiplusSession::~GdiplusSession() {
+    Gdiplus::GdiplusShutdown(m_token);
+}
 
 std::unique_ptr<Gdiplus::Bitmap> readPicture(const std::string& path) {
     if (path.empty()) return nullptr;

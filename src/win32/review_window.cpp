@@ -59,7 +59,8 @@ void layout(Review& r) {
     MoveWindow(r.lines, margin, margin + headingH + look.px(4), area.right - 2 * margin,
                bottom - look.px(8) - (margin + headingH + look.px(4)), TRUE);
     MoveWindow(r.close, area.right - margin - buttonW, bottom, buttonW, buttonH, TRUE);
-    MoveWindow(r.confirm, area.right - 2 * (margin + buttonW) + margin - look.px(6), bottom, buttonW, buttonH, TRUE);
+    MoveWindow(r.confirm, area.right - 2 * (margin + buttonW) + margin - look.px(6), bottom, buttonW, buttonH,
+               TRUE);
 }
 
 void drawLine(const DRAWITEMSTRUCT& item) {
@@ -70,11 +71,16 @@ void drawLine(const DRAWITEMSTRUCT& item) {
     text.resize(static_cast<std::size_t>(length < 0 ? 0 : length));
     COLORREF fore = GetSysColor(COLOR_WINDOWTEXT), back = GetSysColor(COLOR_WINDOW);
     bool bold = false;
-    if (text.rfind(L"+++", 0) == 0 || text.rfind(L"---", 0) == 0) bold = true;
-    else if (text.rfind(L"@@", 0) == 0) fore = RGB(0x1f, 0x4e, 0x9c);
-    else if (text.rfind(L"+", 0) == 0) fore = RGB(0x0b, 0x6a, 0x1f), back = RGB(0xe6, 0xf6, 0xe6);
-    else if (text.rfind(L"-", 0) == 0) fore = RGB(0x9c, 0x12, 0x12), back = RGB(0xfb, 0xe9, 0xe9);
-    if (item.itemState & ODS_SELECTED) back = GetSysColor(COLOR_HIGHLIGHT), fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    if (text.rfind(L"+++", 0) == 0 || text.rfind(L"---", 0) == 0)
+        bold = true;
+    else if (text.rfind(L"@@", 0) == 0)
+        fore = RGB(0x1f, 0x4e, 0x9c);
+    else if (text.rfind(L"+", 0) == 0)
+        fore = RGB(0x0b, 0x6a, 0x1f), back = RGB(0xe6, 0xf6, 0xe6);
+    else if (text.rfind(L"-", 0) == 0)
+        fore = RGB(0x9c, 0x12, 0x12), back = RGB(0xfb, 0xe9, 0xe9);
+    if (item.itemState & ODS_SELECTED)
+        back = GetSysColor(COLOR_HIGHLIGHT), fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
     HBRUSH brush = CreateSolidBrush(back);
     FillRect(item.hDC, &item.rcItem, brush);
     DeleteObject(brush);
@@ -116,33 +122,41 @@ HWND open(MainWindow& main, Purpose purpose, const std::string& diff) {
                     return true;
                 }
                 return false;
-            case WM_DRAWITEM: drawLine(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return true;
+            case WM_DRAWITEM:
+                drawLine(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+                return true;
             case WM_SIZE:
                 if (review->close) layout(*review);
                 return true;
-            case WM_CLOSE: DestroyWindow(window); return true;
+            case WM_CLOSE:
+                DestroyWindow(window);
+                return true;
             case WM_DESTROY:
                 EnableWindow(owner, TRUE);
                 SetForegroundWindow(owner);
                 return false;
-            case WM_NCDESTROY: delete review; return false;
+            case WM_NCDESTROY:
+                delete review;
+                return false;
             }
             (void)result;
             return false;
         });
     HWND w = review->window;
     HFONT font = look.font(L"Verdana", 8.25, false);
-    review->heading = CreateWindowExW(0, WC_STATICW, review->purpose.heading.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT,
-                                      0, 0, 10, 10, w, nullptr, GetModuleHandleW(nullptr), nullptr);
+    review->heading =
+        CreateWindowExW(0, WC_STATICW, review->purpose.heading.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 10,
+                        10, w, nullptr, GetModuleHandleW(nullptr), nullptr);
     review->lines = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTBOXW, L"",
-                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_OWNERDRAWFIXED |
-                                        LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL |
+                                        LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                                     0, 0, 10, 10, w, nullptr, GetModuleHandleW(nullptr), nullptr);
     review->confirm = CreateWindowExW(0, WC_BUTTONW, review->purpose.confirmCaption,
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 10, 10, w,
                                       reinterpret_cast<HMENU>(kConfirmId), GetModuleHandleW(nullptr), nullptr);
-    review->close = CreateWindowExW(0, WC_BUTTONW, L"&Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                                    0, 10, 10, w, reinterpret_cast<HMENU>(kCloseId), GetModuleHandleW(nullptr), nullptr);
+    review->close =
+        CreateWindowExW(0, WC_BUTTONW, L"&Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 10,
+                        10, w, reinterpret_cast<HMENU>(kCloseId), GetModuleHandleW(nullptr), nullptr);
     for (HWND child : {review->heading, review->confirm, review->close})
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(review->lines, WM_SETFONT, reinterpret_cast<WPARAM>(look.font(L"Courier New", 9, false)), FALSE);
@@ -166,10 +180,9 @@ HWND showReviewWindow(MainWindow& main, const INI::PendingChanges& pending) {
     const std::wstring folder = wideFromUtf8(pending.folder);
     return open(main,
                 {L"Review Changes - Brevane",
-                 pending.diff.empty()
-                     ? L"File > Save would write User.ini and UT2004.ini as they are now in " + folder +
-                           L": nothing has changed."
-                     : L"File > Save would make these changes to the files in " + folder + L":",
+                 pending.diff.empty() ? L"File > Save would write User.ini and UT2004.ini as they are now in " +
+                                            folder + L": nothing has changed."
+                                      : L"File > Save would make these changes to the files in " + folder + L":",
                  L"&Save", !pending.diff.empty(), [&model] { model.frmFileSave_Click(); }},
                 pending.diff);
 }

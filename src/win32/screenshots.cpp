@@ -4,6 +4,7 @@
 using std::max;
 using std::min;
 #include <objidl.h>
+// GDI+ needs the COM basics first.
 #include <gdiplus.h>
 
 #include <cstdio>
@@ -40,13 +41,16 @@ bool pngEncoder(CLSID& clsid) {
 void settle(HWND window) {
     for (int i = 0; i < 3; ++i) {
         pumpMessages();
-        if (IsWindow(window)) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (IsWindow(window))
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         pumpMessages();
         Sleep(60);
     }
 }
 
-HWND topWindowTitled(const wchar_t* title) { return FindWindowW(L"BrevaneWindow", title); }
+HWND topWindowTitled(const wchar_t* title) {
+    return FindWindowW(L"BrevaneWindow", title);
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 using std::max;
 using std::min;
 #include <objidl.h>
+// GDI+ needs the COM basics first.
 #include <gdiplus.h>
 
 #include <memory>
@@ -24,7 +25,7 @@ HWND showSplashWindow(brevane::frmSplash& model, const std::string& picturePath,
     const SIZE size{look.px(800), look.px(600)};
     const POINT at = centredOnScreen(size);
     HWND splash = createHandledWindow(
-        WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP, L"Brevane", at.x, at.y, size.cx, size.cy, nullptr,
+        WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP, L"Brevane is starting", at.x, at.y, size.cx, size.cy, nullptr,
         [&model, picture](HWND window, UINT message, WPARAM, LPARAM, LRESULT& result) {
             switch (message) {
             case WM_PAINT: {
@@ -43,9 +44,13 @@ HWND showSplashWindow(brevane::frmSplash& model, const std::string& picturePath,
                 EndPaint(window, &ps);
                 return true;
             }
-            case WM_ERASEBKGND: result = 1; return true;
+            case WM_ERASEBKGND:
+                result = 1;
+                return true;
             // Any key that gives a character (Space, Enter, Escape and Backspace included).
-            case WM_CHAR: model.Form_KeyPress(); return true;
+            case WM_CHAR:
+                model.Form_KeyPress();
+                return true;
             }
             return false;
         });

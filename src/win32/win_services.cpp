@@ -1,6 +1,7 @@
 #include "win32/win_services.h"
 
 #include <windows.h>
+// These need windows.h first.
 #include <commdlg.h>
 #include <shellapi.h>
 
@@ -70,8 +71,10 @@ std::wstring quoted(const std::wstring& argument) {
             ++backslashes;
             continue;
         }
-        if (c == L'"') out.append(backslashes * 2 + 1, L'\\');
-        else out.append(backslashes, L'\\');
+        if (c == L'"')
+            out.append(backslashes * 2 + 1, L'\\');
+        else
+            out.append(backslashes, L'\\');
         backslashes = 0;
         out += c;
     }
@@ -101,25 +104,36 @@ std::wstring environmentBlock(const std::vector<std::pair<std::string, std::stri
         if (equals != std::wstring::npos) variables[line.substr(0, equals)] = line.substr(equals + 1);
     }
     if (own) FreeEnvironmentStringsW(own);
-    for (const auto& [name, value] : extra) variables[wideFromUtf8(name)] = wideFromUtf8(value);
+    for (const auto& [name, value] : extra)
+        variables[wideFromUtf8(name)] = wideFromUtf8(value);
     std::wstring block;
-    for (const auto& [name, value] : variables) block += name + L"=" + value + L'\0';
+    for (const auto& [name, value] : variables)
+        block += name + L"=" + value + L'\0';
     return block + L'\0';
 }
 
 } // namespace
 
-tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
+tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButtons buttons,
+                                        tk::MessageIcon icon) {
     UINT style = buttons == tk::MessageButtons::YesNo ? MB_YESNO : MB_OK;
     switch (icon) {
-    case tk::MessageIcon::Question: style |= MB_ICONQUESTION; break;
-    case tk::MessageIcon::Warning: style |= MB_ICONWARNING; break;
-    case tk::MessageIcon::Critical: style |= MB_ICONERROR; break;
-    case tk::MessageIcon::None: break;
+    case tk::MessageIcon::Question:
+        style |= MB_ICONQUESTION;
+        break;
+    case tk::MessageIcon::Warning:
+        style |= MB_ICONWARNING;
+        break;
+    case tk::MessageIcon::Critical:
+        style |= MB_ICONERROR;
+        break;
+    case tk::MessageIcon::None:
+        break;
     }
     const int answer = MessageBoxW(GetActiveWindow(), withoutCarriageReturns(wideFromUtf8(text)).c_str(),
                                    L"Brevane", style | MB_TASKMODAL);
-    if (buttons == tk::MessageButtons::YesNo) return answer == IDYES ? tk::MessageAnswer::Yes : tk::MessageAnswer::No;
+    if (buttons == tk::MessageButtons::YesNo)
+        return answer == IDYES ? tk::MessageAnswer::Yes : tk::MessageAnswer::No;
     return tk::MessageAnswer::Ok;
 }
 
@@ -141,15 +155,16 @@ std::string WinProcessLauncher::start(const tk::LaunchRequest& request) {
     const std::wstring program = wideFromUtf8(request.program);
     const DWORD attributes = GetFileAttributesW(program.c_str());
     // CreateProcessW would only say "file not found" or "access denied"; these say which.
-    if (request.program.empty() || attributes == INVALID_FILE_ATTRIBUTES) return systemReason(ERROR_FILE_NOT_FOUND);
+    if (request.program.empty() || attributes == INVALID_FILE_ATTRIBUTES)
+        return systemReason(ERROR_FILE_NOT_FOUND);
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return systemReason(ERROR_DIRECTORY);
     std::wstring commandLine = quoted(program);
-    for (const std::string& argument : request.arguments) commandLine += L" " + quoted(wideFromUtf8(argument));
+    for (const std::string& argument : request.arguments)
+        commandLine += L" " + quoted(wideFromUtf8(argument));
     std::wstring environment = environmentBlock(request.environment);
     // The game runs from its own folder, where it looks for its files.
-    std::wstring folder = program.substr(0, program.find_last_of(L"\\/") == std::wstring::npos
-                                                ? 0
-                                                : program.find_last_of(L"\\/"));
+    std::wstring folder =
+        program.substr(0, program.find_last_of(L"\\/") == std::wstring::npos ? 0 : program.find_last_of(L"\\/"));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -10,7 +10,8 @@ std::wstring wideFrom1252(const std::string& bytes) {
     std::wstring out;
     out.reserve(bytes.size());
     // Every Windows-1252 character lies in the Basic Multilingual Plane: one UTF-16 unit per byte.
-    for (unsigned char byte : bytes) out += static_cast<wchar_t>(windows1252ToUnicode(byte));
+    for (unsigned char byte : bytes)
+        out += static_cast<wchar_t>(windows1252ToUnicode(byte));
     return out;
 }
 

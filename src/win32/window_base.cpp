@@ -57,7 +57,9 @@ POINT centredOnScreen(SIZE size) {
     return {work.left + (work.right - work.left - size.cx) / 2, work.top + (work.bottom - work.top - size.cy) / 2};
 }
 
-void windowOpened() { ++g_openWindows; }
+void windowOpened() {
+    ++g_openWindows;
+}
 
 void windowClosed() {
     if (--g_openWindows <= 0) PostQuitMessage(0);
