@@ -15,8 +15,25 @@ int sumWithSpacing(const std::vector<int>& sizes, int from, int count, int spaci
     return total + std::max(0, count - 1) * spacing;
 }
 
+/// Takes `deficit` pixels back: first from the entries that stretch, then from all by their size, so a
+/// layout that asks for more than its room still fits in it.
+void shrink(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int deficit) {
+    for (auto [index, factor] : factors) {
+        if (deficit <= 0) return;
+        if (index >= static_cast<int>(sizes.size()) || factor <= 0) continue;
+        const int taken = std::min(deficit, sizes[index] / 2);
+        sizes[index] -= taken;
+        deficit -= taken;
+    }
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    if (deficit <= 0 || total <= 0) return;
+    for (int& size : sizes)
+        size -= static_cast<int>(static_cast<long long>(deficit) * size / total);
+}
+
 /// Hands `extra` pixels to the entries of `sizes` by `factors` (none: nothing is handed out).
 void share(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int extra) {
+    if (extra < 0) return shrink(sizes, factors, -extra);
     int total = 0;
     for (auto [index, factor] : factors)
         if (index < static_cast<int>(sizes.size())) total += factor;

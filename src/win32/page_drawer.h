@@ -3,18 +3,24 @@
 // notes where it stands (tab and frame) for Find Setting.
 #include <windows.h>
 
+#include <vector>
+
+#include "pages/page_description.h"
+
 namespace brevane::win32 {
 
 class MainWindow;
 
 class PageDrawer {
 public:
-    explicit PageDrawer(MainWindow& main) : m_main(main) {}
+    /// Takes the tabs' description, which it holds while it draws.
+    explicit PageDrawer(MainWindow& main) : m_main(main), m_tabs(pages::mainWindowTabs()) {}
     /// Draws tab `index` into `page`.
     void drawTab(int index, HWND page);
 
 private:
     MainWindow& m_main;
+    std::vector<pages::Tab> m_tabs;
 };
 
 } // namespace brevane::win32
