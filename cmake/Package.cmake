@@ -1,7 +1,19 @@
 # The Debian package: `cpack -G DEB` in a build tree makes brevane_<version>-1_<arch>.deb of everything
 # `cmake --install` puts under /usr. Shared-library dependencies come from dpkg-shlibdeps.
 
-if(WIN32 OR CMAKE_CROSSCOMPILING OR BREVANE_FUZZ OR BREVANE_SANITIZE)
+if(WIN32)
+  # For Windows: a .zip of the installed folder, brevane.exe and brevane-cli.exe with Default\, Images\
+  # and Music\ beside them, unpacked anywhere and run from there.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME Brevane)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME Brevane-${PROJECT_VERSION}-windows-x64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+if(CMAKE_CROSSCOMPILING OR BREVANE_FUZZ OR BREVANE_SANITIZE)
   return()
 endif()
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "documents/windows1252.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -99,8 +98,10 @@ void reportSelection(Binder::Bound& bound) {
     if (static_cast<long>(start) == bound.selStart && static_cast<long>(end) == bound.selEnd) return;
     bound.selStart = static_cast<long>(start);
     bound.selEnd = static_cast<long>(end);
-    // One UTF-16 unit per Windows-1252 byte: offsets in the box are offsets in the model's text.
-    static_cast<tk::RichTextBox*>(bound.control)->userSelects(bound.selStart, bound.selEnd - bound.selStart);
+    // The box counts UTF-16 units, the model bytes of its UTF-8 text.
+    auto& box = *static_cast<tk::RichTextBox*>(bound.control);
+    const long from = byteOffset(box.text(), bound.selStart), to = byteOffset(box.text(), bound.selEnd);
+    box.userSelects(from, to - from);
 }
 
 LRESULT textBoxMessage(Binder::Bound& bound, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -123,8 +124,7 @@ LRESULT textBoxMessage(Binder::Bound& bound, HWND window, UINT message, WPARAM w
     case WM_CHAR: {
         if (capturing) return 0;
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        const int byte = unicodeToWindows1252(static_cast<char32_t>(wParam));
-        if (byte >= 0) box.fireKeyPress(byte);
+        if (wParam < 256) box.fireKeyPress(static_cast<int>(wParam)); // character codes as the toolkit has them
         return result;
     }
     case WM_SYSCHAR:
@@ -412,7 +412,7 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
         static std::wstring shown; // the tool tip copies the text before the next request
         shown.clear();
         if (tk::Control* control = controlFor(reinterpret_cast<HWND>(header->idFrom)))
-            shown = wideFrom1252(m_toolTipSource ? m_toolTipSource(*control) : control->toolTip());
+            shown = wideFromUtf8(m_toolTipSource ? m_toolTipSource(*control) : control->toolTip());
         info->lpszText = shown.data();
         result = 0;
         return true;
@@ -458,7 +458,7 @@ HWND Binder::textBox(tk::TextBox& box, HWND parent) {
         case tk::Property::Text: {
             bound.painting = true;
             SendMessageW(edit, EM_SETPASSWORDCHAR, box.passwordChar() ? L'*' : 0, 0);
-            const std::wstring text = wideFrom1252(box.text());
+            const std::wstring text = wideFromUtf8(box.text());
             if (windowText(edit) != text) {
                 SetWindowTextW(edit, text.c_str());
                 caretToEnd(edit);
@@ -492,7 +492,7 @@ HWND Binder::textBox(tk::TextBox& box, HWND parent) {
         paint(p);
     bound.onCommand = [this, edit, &box](UINT code) {
         if (code == EN_CHANGE)
-            box.userTypes(from1252Wide(windowText(edit)));
+            box.userTypes(utf8FromWide(windowText(edit)));
         else if (code == EN_SETFOCUS)
             onFocusIn(box);
     };
@@ -500,7 +500,7 @@ HWND Binder::textBox(tk::TextBox& box, HWND parent) {
 }
 
 HWND Binder::checkBox(tk::CheckBox& box, HWND parent) {
-    HWND check = CreateWindowExW(0, WC_BUTTONW, wideFrom1252(box.caption()).c_str(),
+    HWND check = CreateWindowExW(0, WC_BUTTONW, wideFromUtf8(box.caption()).c_str(),
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_NOTIFY, 0, 0, 10, 10,
                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
                                  GetModuleHandleW(nullptr), nullptr);
@@ -510,7 +510,7 @@ HWND Binder::checkBox(tk::CheckBox& box, HWND parent) {
         if (p == tk::Property::Value)
             SendMessageW(check, BM_SETCHECK, box.checked() ? BST_CHECKED : BST_UNCHECKED, 0);
         else if (p == tk::Property::Caption)
-            SetWindowTextW(check, wideFrom1252(box.caption()).c_str());
+            SetWindowTextW(check, wideFromUtf8(box.caption()).c_str());
         else if (p == tk::Property::Enabled)
             EnableWindow(check, box.enabled());
         else if (p == tk::Property::Visible)
@@ -529,7 +529,7 @@ HWND Binder::checkBox(tk::CheckBox& box, HWND parent) {
 
 HWND Binder::optionButton(tk::OptionButton& button, HWND parent) {
     // Not an automatic radio button: the model's group decides which one is selected.
-    HWND radio = CreateWindowExW(0, WC_BUTTONW, wideFrom1252(button.caption()).c_str(),
+    HWND radio = CreateWindowExW(0, WC_BUTTONW, wideFromUtf8(button.caption()).c_str(),
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_RADIOBUTTON | BS_NOTIFY, 0, 0, 10, 10,
                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
                                  GetModuleHandleW(nullptr), nullptr);
@@ -569,12 +569,12 @@ HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
         if (p == tk::Property::List) {
             SendMessageW(combo, CB_RESETCONTENT, 0, 0);
             for (const auto& entry : box.list())
-                SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFrom1252(entry).c_str()));
+                SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFromUtf8(entry).c_str()));
         }
         if (p == tk::Property::List || p == tk::Property::Text) {
             // The list's current entry follows the text, so Down starts from it rather than from the top.
             const int index = box.listIndex();
-            const std::wstring text = wideFrom1252(box.text());
+            const std::wstring text = wideFromUtf8(box.text());
             if (windowText(combo) != text) {
                 SendMessageW(combo, CB_SETCURSEL, index, 0); // -1 empties the field
                 if (windowText(combo) != text) SetWindowTextW(combo, text.c_str());
@@ -597,7 +597,7 @@ HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
         if ((code == CBN_SELENDOK && dropped) || (code == CBN_SELCHANGE && !dropped)) {
             if (index >= 0) box.userPicks(index);
         } else if (code == CBN_EDITCHANGE) {
-            box.userTypes(from1252Wide(windowText(combo)));
+            box.userTypes(utf8FromWide(windowText(combo)));
         } else if (code == CBN_SETFOCUS) {
             onFocusIn(box);
         }
@@ -607,14 +607,14 @@ HWND Binder::comboBox(tk::ComboBox& box, HWND parent) {
 
 HWND Binder::button(tk::CommandButton& model, HWND parent, bool compact) {
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_NOTIFY | (compact ? 0 : WS_TABSTOP);
-    HWND push = CreateWindowExW(0, WC_BUTTONW, wideFrom1252(model.caption()).c_str(), style, 0, 0, 10, 10, parent,
+    HWND push = CreateWindowExW(0, WC_BUTTONW, wideFromUtf8(model.caption()).c_str(), style, 0, 0, 10, 10, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
                                 GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(model, push, parent);
     bound.kind = compact ? Kind::CompactButton : Kind::Button;
     model.setViewUpdater(guard(push, [push, &model](tk::Property p) {
         if (p == tk::Property::Caption)
-            SetWindowTextW(push, wideFrom1252(model.caption()).c_str());
+            SetWindowTextW(push, wideFromUtf8(model.caption()).c_str());
         else if (p == tk::Property::Enabled)
             EnableWindow(push, model.enabled());
         else if (p == tk::Property::Visible)
@@ -630,14 +630,14 @@ HWND Binder::button(tk::CommandButton& model, HWND parent, bool compact) {
 }
 
 HWND Binder::label(tk::Label& model, HWND parent) {
-    HWND text = CreateWindowExW(0, WC_STATICW, wideFrom1252(model.caption()).c_str(),
+    HWND text = CreateWindowExW(0, WC_STATICW, wideFromUtf8(model.caption()).c_str(),
                                 WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0, 0, 10, 10, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(m_nextId++)),
                                 GetModuleHandleW(nullptr), nullptr);
     Bound& bound = track(model, text, parent);
     bound.kind = Kind::Label;
     auto paint = [text, &model, &bound](tk::Property p) {
-        if (p == tk::Property::Caption) SetWindowTextW(text, wideFrom1252(model.caption()).c_str());
+        if (p == tk::Property::Caption) SetWindowTextW(text, wideFromUtf8(model.caption()).c_str());
         if (p == tk::Property::Colors) {
             bound.fore = model.foreColor();
             InvalidateRect(text, nullptr, TRUE);
@@ -682,15 +682,17 @@ HWND Binder::richText(tk::RichTextBox& box, HWND parent) {
     setFont(edit, L"Courier New", 9, false);
     auto showSelection = [edit, &box, &bound] {
         bound.painting = true;
-        SendMessageW(edit, EM_SETSEL, box.selStart(), box.selStart() + box.selLength());
+        const long from = wideOffset(box.text(), box.selStart());
+        const long to = wideOffset(box.text(), box.selStart() + box.selLength());
+        SendMessageW(edit, EM_SETSEL, from, to);
         SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-        bound.selStart = box.selStart();
-        bound.selEnd = box.selStart() + box.selLength();
+        bound.selStart = from;
+        bound.selEnd = to;
         bound.painting = false;
     };
     auto paint = [edit, &box, &bound, showSelection](tk::Property p) {
         if (p == tk::Property::Text) {
-            const std::wstring text = wideFrom1252(box.text());
+            const std::wstring text = wideFromUtf8(box.text());
             if (windowText(edit) != text) {
                 bound.painting = true;
                 SetWindowTextW(edit, text.c_str());
@@ -707,7 +709,7 @@ HWND Binder::richText(tk::RichTextBox& box, HWND parent) {
     paint(tk::Property::Text);
     bound.onCommand = [this, edit, &box, &bound](UINT code) {
         if (code == EN_CHANGE) {
-            box.userTypes(from1252Wide(windowText(edit)));
+            box.userTypes(utf8FromWide(windowText(edit)));
             reportSelection(bound);
         } else if (code == EN_SETFOCUS) {
             onFocusIn(box);

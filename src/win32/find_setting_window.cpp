@@ -101,12 +101,12 @@ void FindSettingWindow::search(const std::string& text) {
         m_found.push_back(row);
         const tk::Control* control = controlOf(row, model.form);
         const Place place = m_main.placeOf(control);
-        std::wstring places = control ? wideFrom1252(placesOf(model.pages, *control)) : L"";
+        std::wstring places = control ? wideFromUtf8(placesOf(model.pages, *control)) : L"";
         for (std::size_t at = places.find(L'\n'); at != std::wstring::npos; at = places.find(L'\n', at))
             places.replace(at, 1, L"; ");
-        m_cells.push_back({trimmed(wideFrom1252(row.caption)),
+        m_cells.push_back({trimmed(wideFromUtf8(row.caption)),
                            place.tabIndex < 0 ? L"" : MainWindow::tabTitle(place.tabIndex), place.frame,
-                           wideFrom1252(row.name), places});
+                           wideFromUtf8(row.name), places});
     }
     // A list that asks for its texts as it draws: hundreds of matches cost nothing until shown.
     SendMessageW(m_list, LVM_SETITEMCOUNT, m_cells.size(), 0);
@@ -160,7 +160,7 @@ bool FindSettingWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam,
             std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(m_field)) + 1, L'\0');
             text.resize(
                 static_cast<std::size_t>(GetWindowTextW(m_field, text.data(), static_cast<int>(text.size()))));
-            search(from1252Wide(text));
+            search(utf8FromWide(text));
             return true;
         }
         return false;

@@ -26,7 +26,7 @@ public:
     HWND matches() const { return m_list; }
     /// Shows the window, activates it and selects the field's text.
     void show();
-    /// Lists the settings matching `text` (the field's text, as Windows-1252), the first one current.
+    /// Lists the settings matching `text` (the field's text), the first one current.
     void search(const std::string& text);
     /// The settings listed now, in list order.
     const std::vector<RowInfo>& found() const { return m_found; }

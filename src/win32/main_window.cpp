@@ -129,7 +129,7 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
                              10, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
     for (int i = 0; i < kTabCount; ++i) {
-        std::wstring caption = wideFrom1252(kTabCaptions[i]);
+        std::wstring caption = wideFromUtf8(kTabCaptions[i]);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
@@ -209,7 +209,7 @@ int MainWindow::selectedTab() const {
 
 std::wstring MainWindow::tabTitle(int index) {
     std::wstring title;
-    for (wchar_t c : wideFrom1252(kTabCaptions[index]))
+    for (wchar_t c : wideFromUtf8(kTabCaptions[index]))
         if (c != L'&') title += c;
     const auto first = title.find_first_not_of(L' ');
     const auto last = title.find_last_not_of(L' ');

@@ -33,13 +33,13 @@ std::vector<std::wstring> linesOf(const std::string& diff) {
     for (std::size_t i = 0; i < diff.size(); ++i) {
         if (diff[i] == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(wideFrom1252(line));
+            lines.push_back(wideFromFileBytes(line));
             line.clear();
         } else {
             line += diff[i];
         }
     }
-    if (!line.empty()) lines.push_back(wideFrom1252(line));
+    if (!line.empty()) lines.push_back(wideFromFileBytes(line));
     return lines;
 }
 

@@ -24,7 +24,7 @@ std::wstring withoutCarriageReturns(std::wstring text) {
 
 /// "desc|pattern|desc|pattern" to the dialog's NUL-separated pairs ending in a double NUL.
 std::wstring dialogFilter(const std::string& filter) {
-    std::wstring out = wideFrom1252(filter);
+    std::wstring out = wideFromUtf8(filter);
     for (wchar_t& c : out)
         if (c == L'|') c = L'\0';
     out += L'\0';
@@ -43,7 +43,7 @@ std::wstring dialogFolder(const std::string& folder) {
 std::string runFileDialog(bool save, const std::string& filter, const std::string& defaultExt,
                           const std::string& initialDir) {
     std::wstring filterText = dialogFilter(filter);
-    const std::wstring extension = wideFrom1252(defaultExt);
+    const std::wstring extension = wideFromUtf8(defaultExt);
     const std::wstring folder = dialogFolder(initialDir);
     std::vector<wchar_t> name(32768, L'\0');
     OPENFILENAMEW request{};
@@ -148,7 +148,7 @@ std::string WinFileDialogs::saveFile(const std::string& filter, const std::strin
 }
 
 void WinShell::openUrl(const std::string& url) {
-    ShellExecuteW(nullptr, nullptr, wideFrom1252(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, nullptr, wideFromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 std::string WinProcessLauncher::start(const tk::LaunchRequest& request) {

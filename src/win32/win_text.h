@@ -1,17 +1,19 @@
 #pragma once
-// The one place where the core's bytes meet Windows' UTF-16. Control texts are Windows-1252 bytes;
-// paths, and the messages and captions that show them, are UTF-8.
+// The one place where the core's UTF-8 text meets Windows' UTF-16.
 #include <string>
 
 namespace brevane::win32 {
 
-/// Windows-1252 bytes to UTF-16 (lossless for all 256 byte values).
-std::wstring wideFrom1252(const std::string& bytes);
-/// UTF-16 back to Windows-1252 bytes; characters the code page lacks become '?'.
-std::string from1252Wide(const std::wstring& text);
-/// UTF-8 (paths, and texts that show them) to UTF-16.
+/// UTF-8 (every text of the program: captions, values, paths, messages) to UTF-16.
 std::wstring wideFromUtf8(const std::string& utf8);
 /// UTF-16 to UTF-8.
 std::string utf8FromWide(const std::wstring& text);
+/// Bytes that may be a file's own Windows-1252 rather than UTF-8 (the lines of a diff): read as UTF-8
+/// when they are valid UTF-8, else as Windows-1252.
+std::wstring wideFromFileBytes(const std::string& bytes);
+/// Position in the UTF-16 text of byte offset `offset` of the UTF-8 `utf8`.
+long wideOffset(const std::string& utf8, long offset);
+/// Byte offset in the UTF-8 `utf8` of UTF-16 position `position`.
+long byteOffset(const std::string& utf8, long position);
 
 } // namespace brevane::win32

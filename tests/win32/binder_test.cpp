@@ -64,10 +64,10 @@ TEST_F(BinderTest, TextBoxTypingReachesTheModelAndTheModelsTextShows) {
     box.Change = [&] { ++changes; };
     box.KeyPress = [&](int c) { pressed += static_cast<char>(c); };
     HWND edit = binder.textBox(box, parent);
-    type(edit, L"ab\u00e9"); // é is one Windows-1252 byte
-    EXPECT_EQ(box.text(), "ab\xe9");
+    type(edit, L"ab\u00e9");
+    EXPECT_EQ(box.text(), "ab\xc3\xa9"); // the program's text is UTF-8
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(pressed, "ab\xe9");
+    EXPECT_EQ(pressed, "ab\xe9") << "KeyPress carries the character's code";
 
     box.setText("90.0");
     EXPECT_EQ(textOf(edit), L"90.0");
@@ -157,17 +157,17 @@ TEST_F(BinderTest, FocusMovesBothWaysWithItsEvents) {
 TEST_F(BinderTest, RichTextShowsTheModelsSelectionAndSendsTypingBack) {
     tk::RichTextBox box(form, "RTB_User(0)");
     HWND edit = binder.richText(box, parent);
-    box.setText("[Engine.Input]\r\nSpace=Jump\r\n");
-    box.setSelection(16, 5);
+    box.setText("[Engine.Input]\r\n\xc3\xa9=Jump\r\n"); // é: two bytes, one character
+    box.setSelection(16, 6);
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 16u);
-    EXPECT_EQ(end, 21u);
+    EXPECT_EQ(end, 21u) << "the window counts characters, the model bytes";
 
-    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SETSEL, 17, 17);
     type(edit, L";");
-    EXPECT_EQ(box.text(), ";[Engine.Input]\r\nSpace=Jump\r\n");
-    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.text(), "[Engine.Input]\r\n\xc3\xa9;=Jump\r\n");
+    EXPECT_EQ(box.selStart(), 19);
 }
 
 TEST_F(BinderTest, TimerTicksOnTheWindowThreadWhileEnabled) {
