@@ -37,7 +37,15 @@ void share(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& fact
     int total = 0;
     for (auto [index, factor] : factors)
         if (index < static_cast<int>(sizes.size())) total += factor;
-    if (extra <= 0 || total <= 0) return;
+    if (extra <= 0 || sizes.empty()) return;
+    if (total <= 0) {
+        // Nothing stretches by name: every row (column) grows alike, as frames and text areas do.
+        const int each = extra / static_cast<int>(sizes.size());
+        for (int& size : sizes)
+            size += each;
+        sizes.back() += extra - each * static_cast<int>(sizes.size());
+        return;
+    }
     int given = 0, last = -1;
     for (auto [index, factor] : factors) {
         if (index >= static_cast<int>(sizes.size()) || factor <= 0) continue;

@@ -31,7 +31,9 @@ public:
     SIZE hint() const override;
     void place(const RECT& area) override;
     bool fillsWidth() const override { return m_fillWidth; }
-    bool fillsHeight() const override { return false; }
+    bool fillsHeight() const override { return fillHeight; }
+    /// A text area takes the whole height of its cell, where a one-line control keeps its own.
+    bool fillHeight = false;
     /// For a drop-down list: the height of the list below the field.
     int dropHeight = 0;
 

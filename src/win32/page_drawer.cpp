@@ -188,6 +188,7 @@ private:
         note(c);
         auto node = std::make_unique<WindowNode>(w, natural, fill, width, height);
         if (dynamic_cast<tk::ComboBox*>(&c)) node->dropHeight = px(300);
+        if (dynamic_cast<tk::RichTextBox*>(&c)) node->fillHeight = true;
         return node;
     }
     std::unique_ptr<WindowNode> compact(tk::CommandButton& button) {
@@ -499,7 +500,7 @@ private:
         info->add(window(page.lbl_Movement[1]), 0, 0, 1, 2, AlignLeft);
         info->add(window(page.pic_WeaponPriorityBig, px(300), px(225)), 1, 0, 1, 1, AlignLeft | AlignTop);
         info->add(window(page.pic_WeaponPrioritySmall, px(100), px(75)), 1, 1, 1, 1, AlignLeft | AlignBottom);
-        auto description = window(page.lbl_WeaponInfo, 0, px(200));
+        auto description = window(page.lbl_WeaponInfo, px(440), px(200)); // wraps at the pictures' width
         info->add(std::move(description), 2, 0, 1, 2, AlignTop);
         info->columnStretch.push_back({1, 1});
         info->rowStretch.push_back({2, 1});
