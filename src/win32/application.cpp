@@ -1,6 +1,7 @@
 #include "win32/application.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "win32/main_window.h"
 #include "win32/mci_media.h"
 #include "win32/picture_view.h"
+#include "win32/remembered.h"
 #include "win32/screenshots.h"
 #include "win32/splash_window.h"
 #include "win32/win_services.h"
@@ -78,10 +80,16 @@ void tell(const std::string& text) {
     std::fflush(stderr);
 }
 
+tk::Services withMessages(tk::Services services, tk::MessageBoxService* messages) {
+    services.messages = messages;
+    return services;
+}
+
 } // namespace
 
 Startup::Startup(tk::Services services, std::string programFolder)
-    : m_programFolder(std::move(programFolder)), m_model(services, m_programFolder) {
+    : m_programFolder(std::move(programFolder)), m_messagesOverSplash(m_splashModel, services.messages),
+      m_model(withMessages(services, &m_messagesOverSplash), m_programFolder) {
     // Help > About: a window without owner, so it outlives the main window until its OK.
     m_model.showAbout = [this] {
         m_about = std::make_unique<AboutWindow>(m_model.services, m_programFolder,
@@ -110,6 +118,9 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
     m_splashModel.closeSplash = [this] {
         if (IsWindow(m_splash)) DestroyWindow(m_splash);
     };
+    m_splashModel.hideSplash = [this] {
+        if (IsWindow(m_splash)) ShowWindow(m_splash, SW_HIDE);
+    };
     m_splashLook = std::make_unique<Look>(dpiOf(nullptr));
     m_splash = showSplashWindow(m_splashModel, m_programFolder + "Images\\Splash.jpg", *m_splashLook);
     const LocateResult found = locate();
@@ -121,6 +132,7 @@ void Startup::Main(const std::function<LocateResult()>& locate) {
 
     m_model.offerPreparedDocuments(prepared.get());
     m_model.Form_Load(found);
+    m_model.checkGameAtStart();
     m_window->updateCaption();
     m_splashModel.mainReturned();
 }
@@ -137,6 +149,14 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
                                   ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     GdiplusSession gdiplus;
+    // The folder picker and the names for screen readers are COM objects of this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    struct ComSession {
+        bool on;
+        ~ComSession() {
+            if (on) CoUninitialize();
+        }
+    } comSession{SUCCEEDED(com)};
 
     // Default\, Images\ and Music\ lie beside the program.
     const std::string programFolder = findDataFolder(runningProgramFolder());
@@ -155,6 +175,7 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
 
     Startup startup(services, programFolder);
     INI& model = startup.model();
+    model.rememberGameFolder = [](const std::string& folder) { remembered::setGameFolder(folder); };
     startup.Main([&] {
         if (!options.systemDir.empty()) {
             LocateResult found;
@@ -166,7 +187,15 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
         LocateOptions where;
         where.environment = LocateEnvironment::fromProcess();
         where.programFolder = programFolder;
-        where.gameDir = options.gameDir;
+        if (!options.gameDir.empty()) {
+            where.gameDir = options.gameDir;
+        } else if (!where.environment.brevaneGameDir) {
+            // The folder picked when no game was found last time, while it still holds the game.
+            const std::string picked = withSeparator(remembered::gameFolder());
+            if (picked.size() > 1 &&
+                GetFileAttributesW(wideFromUtf8(picked + "System\\User.ini").c_str()) != INVALID_FILE_ATTRIBUTES)
+                where.gameDir = picked;
+        }
         return locateInstallation(where);
     });
     auto preview = [&startup](MSG& msg) { return startup.preview(msg); };

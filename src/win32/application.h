@@ -42,8 +42,10 @@ public:
 
 private:
     std::string m_programFolder;
-    INI m_model;
     frmSplash m_splashModel;
+    /// Every message of the model hides the splash first, so none opens beneath it.
+    MessagesOverSplash m_messagesOverSplash;
+    INI m_model;
     std::unique_ptr<Look> m_splashLook;
     HWND m_splash = nullptr;
     std::unique_ptr<MainWindow> m_window;

@@ -1,6 +1,7 @@
 #include "win32/binder.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include "toolkit/check_box.h"
@@ -76,6 +77,7 @@ struct Binder::Bound {
     HBRUSH brush = nullptr;
     std::function<void(UINT code)> onCommand;
     long selStart = -1, selEnd = -1; ///< the rich text's last selection told to the model
+    int wheelDelta = 0;              ///< a touchpad's small wheel steps, added up to notches
     ~Bound() {
         if (brush) DeleteObject(brush);
     }
@@ -115,6 +117,23 @@ LRESULT textBoxMessage(Binder::Bound& bound, HWND window, UINT message, WPARAM w
     case WM_SYSKEYDOWN:
         box.fireKeyDown(static_cast<int>(wParam));
         if (box.capturesAllKeys() || capturing) return 0;
+        // A number box steps with Up and Down as with its buttons (held down, the key repeats).
+        if (message == WM_KEYDOWN && box.Step && (wParam == VK_UP || wParam == VK_DOWN) &&
+            GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
+            box.Step(wParam == VK_UP);
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        // Only the box being edited steps: a wheel turned to scroll must not change boxes it passes.
+        if (box.Step && GetFocus() == window && IsWindowEnabled(window)) {
+            bound.wheelDelta += GET_WHEEL_DELTA_WPARAM(wParam);
+            for (; bound.wheelDelta >= WHEEL_DELTA; bound.wheelDelta -= WHEEL_DELTA)
+                box.Step(true);
+            for (; bound.wheelDelta <= -WHEEL_DELTA; bound.wheelDelta += WHEEL_DELTA)
+                box.Step(false);
+            return 0;
+        }
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
@@ -444,6 +463,29 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
         return false;
     }
     return false;
+}
+
+void Binder::nameForScreenReaders(const std::function<std::string(const tk::Control&)>& caption) {
+    // Dynamic annotation: the accessibility runtime answers with this name for the window's client
+    // object. Without COM or the service (an old system) the windows keep their plain names.
+    IAccPropServices* properties = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&properties))))
+        properties = nullptr;
+    for (const auto& [window, bound] : m_bound) {
+        const std::wstring name = wideFromUtf8(caption(*bound->control));
+        if (name.empty() || name == windowText(window)) continue;
+        m_accessibleNames[window] = name;
+        if (properties)
+            properties->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                       name.c_str());
+    }
+    if (properties) properties->Release();
+}
+
+std::wstring Binder::accessibleName(HWND window) const {
+    auto it = m_accessibleNames.find(window);
+    return it != m_accessibleNames.end() ? it->second : windowText(window);
 }
 
 HWND Binder::textBox(tk::TextBox& box, HWND parent) {

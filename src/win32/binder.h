@@ -77,6 +77,13 @@ public:
     /// Runs `work` after every repaint of a bound window (a preview that follows a box's text).
     void onTextShown(HWND window, std::function<void()> work) { m_afterPaint[window].push_back(std::move(work)); }
 
+    /// Gives every bound window the name a screen reader announces: `caption` of its control ("Desired
+    /// FOV", "Increase Desired FOV" for a plus button) where that differs from what the window shows.
+    /// Windows without a caption keep their own text (a button's caption) or their preceding label.
+    void nameForScreenReaders(const std::function<std::string(const tk::Control&)>& caption);
+    /// The name a screen reader gives `window`: the one set by nameForScreenReaders, else its text.
+    std::wstring accessibleName(HWND window) const;
+
     /// After the DPI changed: every bound window takes its font at the new DPI.
     void refreshFonts();
 
@@ -102,6 +109,7 @@ private:
     std::map<HWND, HBRUSH> m_backgrounds;
     std::map<HWND, std::tuple<std::wstring, double, bool, bool>> m_fonts;
     std::map<HWND, COLORREF> m_textColours;
+    std::map<HWND, std::wstring> m_accessibleNames;
     std::map<HWND, std::vector<std::function<void()>>> m_afterPaint;
     std::map<HWND, HWND> m_toolTips; // parent -> its tool tip window
     std::function<std::string(const tk::Control&)> m_toolTipSource;

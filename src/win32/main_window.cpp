@@ -21,6 +21,12 @@ constexpr int kClientHeight = 608;
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr UINT_PTR kOutlineTimer = 1;
 constexpr int kOutlineMs = 1600;
+/// Looks for a change of the edited files; a change is passed on at the next look, once the writer
+/// has most likely finished.
+constexpr UINT_PTR kFolderTimer = 2;
+constexpr int kFolderCheckMs = 700;
+/// Posted to itself after a key or click: whether the user's action made or undid an edit.
+constexpr UINT kRefreshMarker = WM_APP + 1;
 
 struct MenuItem {
     const wchar_t* menu;
@@ -136,18 +142,35 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
         SendMessageW(m_tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
         m_pages[i] = createPage(m_window);
     }
+    m_status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, m_window, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(m_status, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
+    SendMessageW(m_status, WM_SIZE, 0, 0);
+    // The window grows by the status bar, so the pages keep their room.
+    RECT bar;
+    GetWindowRect(m_status, &bar);
+    m_statusHeight = bar.bottom - bar.top;
+    const SIZE withStatus =
+        outerSize(m_look.px(kClientWidth), m_look.px(kClientHeight) + m_statusHeight, kMainStyle, 0, true);
+    const POINT placed = centredOnScreen(withStatus);
+    SetWindowPos(m_window, nullptr, placed.x, placed.y, withStatus.cx, withStatus.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     layoutTabs();
     m_binder.setToolTipSource(
         [this](const tk::Control& control) { return toolTipWithPlaces(m_model.pages, control); });
     PageDrawer drawer(*this);
     for (int i = 0; i < kTabCount; ++i)
         drawer.drawTab(i, m_pages[i]);
+    const AccessibleCaptions captions(m_model.pages);
+    m_binder.nameForScreenReaders([&captions](const tk::Control& control) { return captions.of(control); });
     selectTab(m_model.selectedTab);
 
     m_model.requestClose = [this] { SendMessageW(m_window, WM_CLOSE, 0, 0); };
     m_model.showReview = [this](const INI::PendingChanges& pending) { showReviewWindow(*this, pending); };
     m_model.showRestoreReview = [this](const BackupRestore& restore) { showReviewWindow(*this, restore); };
     m_model.showFindSetting = [this] { openFindSetting(); };
+    m_model.services.status = this;
+    SetTimer(m_window, kFolderTimer, kFolderCheckMs, nullptr);
 }
 
 MainWindow::~MainWindow() {
@@ -155,6 +178,8 @@ MainWindow::~MainWindow() {
     m_model.showReview = nullptr;
     m_model.showRestoreReview = nullptr;
     m_model.showFindSetting = nullptr;
+    if (m_model.services.status == this) m_model.services.status = nullptr;
+    if (m_folderChanges != INVALID_HANDLE_VALUE) FindCloseChangeNotification(m_folderChanges);
     m_find.reset();
     if (IsWindow(m_window)) {
         m_unloaded = true; // the program is ending: the model's Unload already ran or is not wanted
@@ -186,6 +211,13 @@ HMENU MainWindow::buildMenus() {
 void MainWindow::layoutTabs() {
     RECT area;
     GetClientRect(m_window, &area);
+    if (m_status) {
+        SendMessageW(m_status, WM_SIZE, 0, 0);
+        RECT bar;
+        GetWindowRect(m_status, &bar);
+        m_statusHeight = bar.bottom - bar.top;
+        area.bottom -= m_statusHeight;
+    }
     MoveWindow(m_tabs, 0, 0, area.right, area.bottom, TRUE);
     RECT inside = area;
     SendMessageW(m_tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inside));
@@ -222,7 +254,47 @@ Place MainWindow::placeOf(const tk::Control* control) const {
 }
 
 void MainWindow::updateCaption() {
-    SetWindowTextW(m_window, wideFromUtf8(m_model.caption()).c_str());
+    refreshUnsavedMarker();
+}
+
+void MainWindow::refreshUnsavedMarker() {
+    if (!IsWindow(m_window)) return;
+    const std::wstring caption = (m_model.hasUnsavedEdits() ? L"*" : L"") + wideFromUtf8(m_model.caption());
+    wchar_t shown[512] = L"";
+    GetWindowTextW(m_window, shown, 512);
+    if (caption != shown) SetWindowTextW(m_window, caption.c_str());
+}
+
+void MainWindow::showStatus(const std::string& text) {
+    if (!IsWindow(m_status)) return;
+    SendMessageW(m_status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wideFromUtf8(text).c_str()));
+    refreshUnsavedMarker();
+}
+
+void MainWindow::checkFolderForChanges() {
+    const std::string folder = m_model.state.SystemFolder;
+    // File > Open and File > New move the model to another folder; the watch follows.
+    if (folder != m_watchedFolder) {
+        if (m_folderChanges != INVALID_HANDLE_VALUE) FindCloseChangeNotification(m_folderChanges);
+        m_folderChanges = folder.empty() ? INVALID_HANDLE_VALUE
+                                         : FindFirstChangeNotificationW(wideFromUtf8(folder).c_str(), FALSE,
+                                                                        FILE_NOTIFY_CHANGE_LAST_WRITE |
+                                                                            FILE_NOTIFY_CHANGE_FILE_NAME |
+                                                                            FILE_NOTIFY_CHANGE_SIZE);
+        m_watchedFolder = folder;
+        m_changeSeen = false;
+    }
+    if (m_folderChanges == INVALID_HANDLE_VALUE) return;
+    if (m_changeSeen) {
+        m_changeSeen = false;
+        // The model compares the files with what it loaded or saved: its own saves change nothing.
+        m_model.filesChangedOnDisk();
+        updateCaption();
+    }
+    if (WaitForSingleObject(m_folderChanges, 0) == WAIT_OBJECT_0) {
+        m_changeSeen = true;
+        FindNextChangeNotification(m_folderChanges);
+    }
 }
 
 void MainWindow::showMainWindow() {
@@ -263,6 +335,12 @@ FindSettingWindow& MainWindow::openFindSetting() {
 bool MainWindow::preview(MSG& msg) {
     if (m_find && m_find->preview(msg)) return true;
     if (msg.hwnd != m_window && !IsChild(m_window, msg.hwnd)) return false;
+    // Whatever the user did may have made or undone an edit: one check once the message is handled.
+    if ((msg.message == WM_KEYUP || msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEWHEEL) &&
+        !m_markerRefreshQueued) {
+        m_markerRefreshQueued = true;
+        PostMessageW(m_window, kRefreshMarker, 0, 0);
+    }
     if (m_binder.focusCapturesKeys()) return false;
     if (m_accelerators && TranslateAcceleratorW(m_window, m_accelerators, &msg)) return true;
     return IsDialogMessageW(m_window, &msg) != 0;
@@ -302,6 +380,7 @@ bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         for (const MenuItem& item : kMenuItems)
             if (item.handler && item.id == LOWORD(wParam) && lParam == 0) {
                 item.handler(m_model);
+                updateCaption(); // File > Exit may have closed the window; this checks
                 return true;
             }
         // Enter and Escape, turned into OK and Cancel by the dialog navigation, mean nothing here.
@@ -328,7 +407,18 @@ bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<RECT*>(lParam));
         return true;
+    case kRefreshMarker:
+        m_markerRefreshQueued = false;
+        refreshUnsavedMarker();
+        return true;
+    case WM_TIMER:
+        if (wParam != kFolderTimer) return false;
+        checkFolderForChanges();
+        return true;
     case WM_CLOSE:
+        // The title bar's close button asks as File > Exit does (Exit and Play have asked already; the
+        // model does not ask twice). Cancel keeps the window and the edits.
+        if (!m_unloaded && !m_model.Form_QueryUnload()) return true;
         if (!m_unloaded) {
             m_unloaded = true;
             m_model.Form_Unload();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/services.h"
 #include "win32/binder.h"
 #include "win32/look.h"
 
@@ -30,10 +31,10 @@ struct Place {
     std::wstring frame;
 };
 
-class MainWindow {
+class MainWindow : public tk::StatusService {
 public:
     explicit MainWindow(INI& model);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -50,8 +51,14 @@ public:
 
     /// Shows the window (ShowMainWindow), activates it and parks the focus on the player picture.
     void showMainWindow();
-    /// Refreshes the caption from the model (the sandbox path, when one is edited).
+    /// Refreshes the caption from the model (the sandbox path, when one is edited) and its marker of
+    /// unsaved edits.
     void updateCaption();
+    /// The caption starts with "*" while the model has unsaved edits, as Windows editors mark them.
+    void refreshUnsavedMarker();
+    /// The status bar line (a save's summary, a key taken from another command, files changed on disk).
+    void showStatus(const std::string& text) override;
+    HWND statusBar() const { return m_status; }
 
     /// Where `control` stands; tabIndex -1 for a control the window does not show.
     Place placeOf(const tk::Control* control) const;
@@ -76,12 +83,22 @@ private:
     HMENU buildMenus();
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void layoutTabs();
+    /// Watches the edited folder for User.ini and UT2004.ini being written or replaced, and tells the
+    /// model once the writing has settled.
+    void checkFolderForChanges();
 
     INI& m_model;
     Look m_look;
     Binder m_binder;
     HWND m_window = nullptr;
     HWND m_tabs = nullptr;
+    HWND m_status = nullptr;
+    int m_statusHeight = 0;
+    bool m_markerRefreshQueued = false;
+    /// The folder being watched and its change notification (INVALID_HANDLE_VALUE when none).
+    std::string m_watchedFolder;
+    HANDLE m_folderChanges = INVALID_HANDLE_VALUE;
+    bool m_changeSeen = false;
     HWND m_pages[kTabCount] = {};
     HACCEL m_accelerators = nullptr;
     HWND m_lastFocus = nullptr;

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 // These need windows.h first.
+#include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <map>
@@ -112,29 +115,117 @@ std::wstring environmentBlock(const std::vector<std::pair<std::string, std::stri
     return block + L'\0';
 }
 
-} // namespace
+/// The buttons of a message, left to right; the first is the default.
+struct ButtonRow {
+    std::vector<std::pair<std::wstring, tk::MessageAnswer>> buttons;
+    /// The answer of Escape and of the title bar's close button.
+    tk::MessageAnswer onEscape;
+};
 
-tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButtons buttons,
-                                        tk::MessageIcon icon) {
-    UINT style = buttons == tk::MessageButtons::YesNo ? MB_YESNO : MB_OK;
+ButtonRow buttonsOf(tk::MessageButtons buttons) {
+    using A = tk::MessageAnswer;
+    switch (buttons) {
+    case tk::MessageButtons::YesNo:
+        return {{{L"&Yes", A::Yes}, {L"&No", A::No}}, A::No};
+    // Where a step would drop unsaved edits, Escape is Cancel, so that a reflex never loses them.
+    case tk::MessageButtons::YesNoCancel:
+        return {{{L"&Yes", A::Yes}, {L"&No", A::No}, {L"Cancel", A::Cancel}}, A::Cancel};
+    case tk::MessageButtons::SaveDiscardCancel:
+        return {{{L"&Save", A::Save}, {L"&Discard", A::Discard}, {L"Cancel", A::Cancel}}, A::Cancel};
+    case tk::MessageButtons::OkBrowse:
+        return {{{L"&Browse…", A::Browse}, {L"OK", A::Ok}}, A::Ok};
+    case tk::MessageButtons::Ok:
+        break;
+    }
+    return {{{L"OK", A::Ok}}, A::Ok};
+}
+
+using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+/// TaskDialogIndirect comes with common controls 6, which the program's manifest asks for; a program
+/// without it (the tests) falls back to a plain message box.
+TaskDialogIndirectFunction taskDialogIndirect() {
+    static const auto function = [] {
+        HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+        if (!controls) controls = LoadLibraryW(L"comctl32.dll");
+        return controls ? reinterpret_cast<TaskDialogIndirectFunction>(
+                              reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")))
+                        : nullptr;
+    }();
+    return function;
+}
+
+/// The first button of a task dialog's own; Cancel keeps IDCANCEL so that Escape presses it.
+constexpr int kFirstButtonId = 1000;
+
+tk::MessageAnswer askWithPlainBox(const std::wstring& content, const ButtonRow& row, UINT iconStyle) {
+    // Only the shapes a plain box has: one, two or three buttons, answered in the row's order.
+    const std::size_t count = row.buttons.size();
+    const UINT style = count >= 3 ? MB_YESNOCANCEL : count == 2 ? MB_YESNO : MB_OK;
+    const int answer =
+        MessageBoxW(GetActiveWindow(), content.c_str(), L"Brevane", style | iconStyle | MB_TASKMODAL);
+    if (count >= 2 && answer == IDYES) return row.buttons[0].second;
+    if (count >= 2 && answer == IDNO) return row.buttons[1].second;
+    if (count == 1 && answer == IDOK) return row.buttons[0].second;
+    return row.onEscape;
+}
+
+/// Shows `text` with the buttons of `row` and returns the answer of the one pressed.
+tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, tk::MessageIcon icon) {
+    const std::wstring content = withoutCarriageReturns(wideFromUtf8(text));
+    UINT iconStyle = 0;
+    const wchar_t* iconName = nullptr;
     switch (icon) {
     case tk::MessageIcon::Question:
-        style |= MB_ICONQUESTION;
+        iconStyle = MB_ICONQUESTION;
+        iconName = IDI_QUESTION;
         break;
     case tk::MessageIcon::Warning:
-        style |= MB_ICONWARNING;
+        iconStyle = MB_ICONWARNING;
+        iconName = IDI_WARNING;
         break;
     case tk::MessageIcon::Critical:
-        style |= MB_ICONERROR;
+        iconStyle = MB_ICONERROR;
+        iconName = IDI_ERROR;
         break;
     case tk::MessageIcon::None:
         break;
     }
-    const int answer = MessageBoxW(GetActiveWindow(), withoutCarriageReturns(wideFromUtf8(text)).c_str(),
-                                   L"Brevane", style | MB_TASKMODAL);
-    if (buttons == tk::MessageButtons::YesNo)
-        return answer == IDYES ? tk::MessageAnswer::Yes : tk::MessageAnswer::No;
-    return tk::MessageAnswer::Ok;
+    const TaskDialogIndirectFunction taskDialog = taskDialogIndirect();
+    if (!taskDialog) return askWithPlainBox(content, row, iconStyle);
+
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (std::size_t i = 0; i < row.buttons.size(); ++i) {
+        const bool cancel = row.buttons[i].second == tk::MessageAnswer::Cancel;
+        buttons.push_back(
+            {cancel ? IDCANCEL : kFirstButtonId + static_cast<int>(i), row.buttons[i].first.c_str()});
+    }
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = GetActiveWindow();
+    // Escape and the close button are allowed everywhere; they give the row's escape answer.
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.pszWindowTitle = L"Brevane";
+    config.pszContent = content.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    config.nDefaultButton = buttons.front().nButtonID;
+    if (iconName) {
+        config.dwFlags |= TDF_USE_HICON_MAIN;
+        config.hMainIcon = LoadIconW(nullptr, iconName);
+    }
+    int pressed = 0;
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return askWithPlainBox(content, row, iconStyle);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].nButtonID == pressed) return row.buttons[i].second;
+    return row.onEscape;
+}
+
+} // namespace
+
+tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButtons buttons,
+                                        tk::MessageIcon icon) {
+    return askWithButtons(text, buttonsOf(buttons), icon);
 }
 
 std::string WinFileDialogs::openFile(const std::string& filter, const std::string& defaultExt,
@@ -145,6 +236,38 @@ std::string WinFileDialogs::openFile(const std::string& filter, const std::strin
 std::string WinFileDialogs::saveFile(const std::string& filter, const std::string& defaultExt,
                                      const std::string& initialDir) {
     return runFileDialog(true, filter, defaultExt, initialDir);
+}
+
+std::string WinFileDialogs::chooseFolder(const std::string& title, const std::string& initialDir) {
+    // The folder dialog is a COM object; this thread may or may not have COM set up already.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    std::string chosen;
+    IFileOpenDialog* dialog = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog)))) {
+        DWORD options = 0;
+        dialog->GetOptions(&options);
+        dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+        dialog->SetTitle(wideFromUtf8(title).c_str());
+        const std::wstring start = dialogFolder(initialDir);
+        IShellItem* startItem = nullptr;
+        if (!start.empty() &&
+            SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_PPV_ARGS(&startItem)))) {
+            dialog->SetFolder(startItem);
+            startItem->Release();
+        }
+        IShellItem* result = nullptr;
+        if (SUCCEEDED(dialog->Show(GetActiveWindow())) && SUCCEEDED(dialog->GetResult(&result))) {
+            wchar_t* path = nullptr;
+            if (SUCCEEDED(result->GetDisplayName(SIGDN_FILESYSPATH, &path)) && path) {
+                chosen = utf8FromWide(path);
+                CoTaskMemFree(path);
+            }
+            result->Release();
+        }
+        dialog->Release();
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return chosen;
 }
 
 void WinShell::openUrl(const std::string& url) {
@@ -178,7 +301,7 @@ std::string WinProcessLauncher::start(const tk::LaunchRequest& request) {
 
 tk::MessageAnswer PrintedMessages::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon) {
     std::fprintf(stderr, "Brevane: %s\n", text.c_str());
-    return buttons == tk::MessageButtons::YesNo ? tk::MessageAnswer::No : tk::MessageAnswer::Ok;
+    return tk::unattendedAnswer(buttons);
 }
 
 } // namespace brevane::win32

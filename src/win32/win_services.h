@@ -16,6 +16,8 @@ public:
                          const std::string& initialDir) override;
     std::string saveFile(const std::string& filter, const std::string& defaultExt,
                          const std::string& initialDir) override;
+    /// The system's folder picker (a file dialog that picks folders).
+    std::string chooseFolder(const std::string& title, const std::string& initialDir) override;
 };
 
 class WinShell : public tk::ShellService {
@@ -29,7 +31,8 @@ public:
     std::string start(const tk::LaunchRequest& request) override;
 };
 
-/// Messages for runs no person watches (pictures, measuring): written to stderr; Yes/No answers No.
+/// Messages for runs no person watches (pictures, measuring): written to stderr, answered as nobody
+/// there would (the answer that keeps the plain behaviour).
 class PrintedMessages : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;

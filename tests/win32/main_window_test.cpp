@@ -7,8 +7,10 @@
 #include <commctrl.h>
 
 #include "app/setting_search.h"
+#include "bindings/bind_catalogue.h"
 #include "toolkit/option_button.h"
 #include "win32/find_setting_window.h"
+#include "win32/win_text.h"
 #include "win32_fixture.h"
 
 namespace {
@@ -54,6 +56,37 @@ TEST(Win32MainWindow, EverySettingIsDrawnOnATab) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
+TEST(Win32MainWindow, EveryControlHasANameForScreenReadersAndNoneIsJustASign) {
+    ShownWindow& w = shown();
+    std::vector<std::string> unnamed;
+    for (const brevane::RowInfo& row : brevane::managedRows(w.model->pages))
+        if (HWND window = row.control ? w.windowOf(*row.control) : nullptr) {
+            const std::wstring name = w.window->binder().accessibleName(window);
+            if (name.empty()) unnamed.push_back(row.control->name());
+        }
+    EXPECT_EQ(unnamed, std::vector<std::string>{});
+    const tk::TextBox& fov = w.model->pages.playerProfile.tbx_FOV;
+    EXPECT_EQ(w.window->binder().accessibleName(w.windowOf(fov)), L"Desired FOV");
+    std::vector<HWND> windows;
+    EnumChildWindows(
+        w.window->window(),
+        [](HWND child, LPARAM into) {
+            reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    int steppers = 0;
+    for (HWND child : windows) {
+        const tk::Control* control = w.window->binder().controlFor(child);
+        if (!control) continue;
+        const std::wstring name = w.window->binder().accessibleName(child);
+        EXPECT_NE(name, L"+") << control->name();
+        EXPECT_NE(name, L"-") << control->name();
+        if (name.rfind(L"Increase ", 0) == 0 || name.rfind(L"Decrease ", 0) == 0) ++steppers;
+    }
+    EXPECT_GT(steppers, 100) << "the plus and minus buttons are named after the box they step";
+}
+
 TEST(Win32MainWindow, HasTheFormsSizeAndTwelveTabs) {
     ShownWindow& w = shown();
     RECT client;
@@ -83,6 +116,86 @@ TEST(Win32MainWindow, ACapturingBindBoxGetsTheKeysTheWindowWouldTake) {
     EXPECT_EQ(box.text(), "K");
     EXPECT_EQ(textOf(edit), L"K");
     w.model->form.setFocus(&w.model->pb_Player);
+}
+
+/// A click as the user gives it: the press starts a capture before the box has the focus.
+void click(HWND target) {
+    SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(target, WM_LBUTTONUP, 0, 0);
+}
+
+void press(MainWindow& window, HWND target, WPARAM key) {
+    deliver(window, target, WM_KEYDOWN, key);
+    deliver(window, target, WM_KEYUP, key);
+}
+
+std::wstring statusLine(MainWindow& window) {
+    wchar_t buffer[256] = {};
+    SendMessageW(window.statusBar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+TEST(Win32MainWindow, ACaptureIsCancelledByEscapeClearedByBackspaceAndATakenKeyIsReported) {
+    ShownWindow& w = shown();
+    auto& boxes = w.model->pages.bindKeys.tbx_Bind;
+    tk::TextBox& box = boxes[2];
+    w.window->selectTab(w.window->placeOf(&box).tabIndex);
+    HWND edit = w.windowOf(box);
+    const std::string shown = box.text();
+    click(edit);
+    ASSERT_EQ(w.model->form.focused(), &box);
+    press(*w.window, edit, VK_ESCAPE);
+    EXPECT_EQ(box.text(), shown);
+    EXPECT_EQ(textOf(edit), brevane::win32::wideFromUtf8(shown));
+    EXPECT_EQ(w.model->form.focused(), &w.model->pb_Player) << "the capture has ended";
+
+    click(edit);
+    press(*w.window, edit, VK_BACK);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(textOf(edit), L"");
+
+    // Tab belongs to another command in the default files; taking it says so in the status bar.
+    int owner = -1;
+    for (int i = 0; i < brevane::kBindBoxCount; ++i)
+        if (boxes[i].text() == "Tab") owner = i;
+    ASSERT_GE(owner, 0);
+    click(edit);
+    press(*w.window, edit, VK_TAB);
+    EXPECT_EQ(box.text(), "Tab");
+    EXPECT_EQ(boxes[owner].text(), "");
+    EXPECT_EQ(statusLine(*w.window).rfind(L"Tab was bound to ", 0), 0u) << statusLine(*w.window);
+    w.model->form.setFocus(&w.model->pb_Player);
+}
+
+TEST(Win32MainWindow, UnsavedEditsAreAskedAboutBeforeClosingAndASaveSaysWhatItWrote) {
+    ShownWindow& w = shown();
+    tk::TextBox& fov = w.model->pages.playerProfile.tbx_FOV;
+    w.window->selectTab(w.window->placeOf(&fov).tabIndex);
+    SetWindowTextW(w.windowOf(fov), L"100");
+    brevane::win32::pumpMessages();
+    w.window->refreshUnsavedMarker();
+    EXPECT_EQ(textOf(w.window->window()).rfind(L"*Brevane", 0), 0u) << "the caption marks the unsaved edits";
+
+    // The title bar's close button, then File > Exit: Cancel keeps the window and the edits.
+    w.messages.answer = tk::MessageAnswer::Cancel;
+    for (auto close : {+[](HWND h) { SendMessageW(h, WM_CLOSE, 0, 0); },
+                       +[](HWND h) { SendMessageW(h, WM_COMMAND, 105, 0); }}) {
+        w.messages.texts.clear();
+        close(w.window->window());
+        ASSERT_TRUE(IsWindow(w.window->window()));
+        ASSERT_EQ(w.messages.texts.size(), 1u);
+        EXPECT_EQ(w.messages.texts[0], brevane::INI::kUnsavedEditsQuestion);
+        EXPECT_EQ(fov.text(), "100");
+    }
+
+    // File > Save: the status bar says what was written and the marker goes.
+    w.messages.texts.clear();
+    w.messages.answer = tk::MessageAnswer::Ok;
+    SendMessageW(w.window->window(), WM_COMMAND, 102, 0);
+    EXPECT_EQ(w.messages.texts, std::vector<std::string>{});
+    EXPECT_EQ(statusLine(*w.window).rfind(L"Saved ", 0), 0u) << statusLine(*w.window);
+    EXPECT_EQ(textOf(w.window->window()).rfind(L"Brevane", 0), 0u);
+    EXPECT_FALSE(w.model->hasUnsavedEdits());
 }
 
 TEST(Win32MainWindow, FindSettingLeadsToTheControlWithTheFocus) {
