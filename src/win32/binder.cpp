@@ -4,6 +4,9 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/command_button.h"
@@ -260,6 +263,8 @@ Binder::~Binder() {
     if (m_clockWindow) DestroyWindow(m_clockWindow);
     for (auto& [parent, brush] : m_backgrounds)
         DeleteObject(brush);
+    for (auto& [button, picture] : m_arrows)
+        DeleteObject(picture);
     for (auto& [parent, tips] : m_toolTips)
         RemoveWindowSubclass(parent, parentProc, kSubclassId);
 }
@@ -466,21 +471,49 @@ bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARA
 }
 
 void Binder::nameForScreenReaders(const std::function<std::string(const tk::Control&)>& caption) {
-    // Dynamic annotation: the accessibility runtime answers with this name for the window's client
-    // object. Without COM or the service (an old system) the windows keep their plain names.
+    for (const auto& [window, bound] : m_bound) {
+        if (m_accessibleNames.count(window)) continue; // named by the drawer already
+        const std::wstring name = wideFromUtf8(caption(*bound->control));
+        if (!name.empty() && name != windowText(window)) m_accessibleNames[window] = name;
+    }
+    // Dynamic annotation: the accessibility runtime answers with these names for the windows' client
+    // objects. Without COM or the service (an old system) the windows keep their plain names.
     IAccPropServices* properties = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&properties))))
-        properties = nullptr;
-    for (const auto& [window, bound] : m_bound) {
-        const std::wstring name = wideFromUtf8(caption(*bound->control));
-        if (name.empty() || name == windowText(window)) continue;
-        m_accessibleNames[window] = name;
-        if (properties)
-            properties->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                                       name.c_str());
-    }
-    if (properties) properties->Release();
+        return;
+    for (const auto& [window, name] : m_accessibleNames)
+        properties->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                   name.c_str());
+    properties->Release();
+}
+
+void Binder::showArrow(HWND button, bool up, int side) {
+    // Drawn here rather than taken from a symbol font, which not every system has: a plain arrow on
+    // the button's face.
+    HDC screen = GetDC(button);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, side, side);
+    ReleaseDC(button, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, picture);
+    RECT all{0, 0, side, side};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    // Pointing up in a 24-unit square; the down arrow is its mirror image.
+    const POINT shape[] = {{12, 2}, {22, 13}, {16, 13}, {16, 22}, {8, 22}, {8, 13}, {2, 13}};
+    POINT points[std::size(shape)];
+    for (std::size_t i = 0; i < std::size(shape); ++i)
+        points[i] = {MulDiv(shape[i].x, side, 24), MulDiv(up ? shape[i].y : 24 - shape[i].y, side, 24)};
+    HGDIOBJ oldBrush = SelectObject(dc, GetSysColorBrush(COLOR_BTNTEXT));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Polygon(dc, points, static_cast<int>(std::size(points)));
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
+    SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+    if (auto old = m_arrows.find(button); old != m_arrows.end()) DeleteObject(old->second);
+    m_arrows[button] = picture;
 }
 
 std::wstring Binder::accessibleName(HWND window) const {

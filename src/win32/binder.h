@@ -81,6 +81,10 @@ public:
     /// FOV", "Increase Desired FOV" for a plus button) where that differs from what the window shows.
     /// Windows without a caption keep their own text (a button's caption) or their preceding label.
     void nameForScreenReaders(const std::function<std::string(const tk::Control&)>& caption);
+    /// Shows an arrow pointing up or down on `button`, `side` pixels square.
+    void showArrow(HWND button, bool up, int side);
+    /// Names a window whose text is a symbol (an arrow) for screen readers; nameForScreenReaders keeps it.
+    void setAccessibleName(HWND window, std::wstring name) { m_accessibleNames[window] = std::move(name); }
     /// The name a screen reader gives `window`: the one set by nameForScreenReaders, else its text.
     std::wstring accessibleName(HWND window) const;
 
@@ -110,6 +114,7 @@ private:
     std::map<HWND, std::tuple<std::wstring, double, bool, bool>> m_fonts;
     std::map<HWND, COLORREF> m_textColours;
     std::map<HWND, std::wstring> m_accessibleNames;
+    std::map<HWND, HBITMAP> m_arrows;
     std::map<HWND, std::vector<std::function<void()>>> m_afterPaint;
     std::map<HWND, HWND> m_toolTips; // parent -> its tool tip window
     std::function<std::string(const tk::Control&)> m_toolTipSource;

@@ -15,14 +15,38 @@ int sumWithSpacing(const std::vector<int>& sizes, int from, int count, int spaci
     return total + std::max(0, count - 1) * spacing;
 }
 
-/// Takes `deficit` pixels back: first from the entries that stretch, then from all by their size, so a
-/// layout that asks for more than its room still fits in it.
-void shrink(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int deficit) {
+/// Takes `deficit` pixels back: first from the entries that stretch, then from the room entries have
+/// beyond their `floors` (what captions need to show their whole text), then from all by their size,
+/// so a layout that asks for more than its room still fits in it and boxes give way before captions.
+void shrink(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int deficit,
+            const std::vector<int>& floors) {
+    const auto floorOf = [&floors](std::size_t i) { return i < floors.size() ? floors[i] : 0; };
     for (auto [index, factor] : factors) {
         if (deficit <= 0) return;
         if (index >= static_cast<int>(sizes.size()) || factor <= 0) continue;
-        const int taken = std::min(deficit, sizes[index] / 2);
+        const int spare = std::max(0, sizes[index] - floorOf(index));
+        const int taken = std::min({deficit, sizes[index] / 2, spare});
         sizes[index] -= taken;
+        deficit -= taken;
+    }
+    int spareTotal = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        spareTotal += std::max(0, sizes[i] - floorOf(i));
+    if (deficit > 0 && spareTotal > 0) {
+        const int fromSpare = std::min(deficit, spareTotal);
+        int taken = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const int spare = std::max(0, sizes[i] - floorOf(i));
+            const int part = static_cast<int>(static_cast<long long>(fromSpare) * spare / spareTotal);
+            sizes[i] -= part;
+            taken += part;
+        }
+        // What rounding left over comes from the first entry that still has room.
+        for (std::size_t i = 0; i < sizes.size() && taken < fromSpare; ++i) {
+            const int more = std::min(fromSpare - taken, std::max(0, sizes[i] - floorOf(i)));
+            sizes[i] -= more;
+            taken += more;
+        }
         deficit -= taken;
     }
     const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
@@ -32,8 +56,9 @@ void shrink(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& fac
 }
 
 /// Hands `extra` pixels to the entries of `sizes` by `factors` (none: nothing is handed out).
-void share(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int extra) {
-    if (extra < 0) return shrink(sizes, factors, -extra);
+void share(std::vector<int>& sizes, const std::vector<std::pair<int, int>>& factors, int extra,
+           const std::vector<int>& floors = {}) {
+    if (extra < 0) return shrink(sizes, factors, -extra, floors);
     int total = 0;
     for (auto [index, factor] : factors)
         if (index < static_cast<int>(sizes.size())) total += factor;
@@ -86,7 +111,7 @@ void GridNode::add(std::unique_ptr<LayoutNode> node, int row, int column, int ro
     m_entries.push_back({std::move(node), row, column, std::max(1, rowSpan), std::max(1, columnSpan), align});
 }
 
-void GridNode::sizes(std::vector<int>& widths, std::vector<int>& heights) const {
+void GridNode::sizes(std::vector<int>& widths, std::vector<int>& heights, std::vector<int>* floors) const {
     int rows = 0, columns = 0;
     for (const Entry& e : m_entries) {
         rows = std::max(rows, e.row + e.rowSpan);
@@ -106,6 +131,13 @@ void GridNode::sizes(std::vector<int>& widths, std::vector<int>& heights) const 
         widths[column] = std::max(widths[column], pixels);
     for (auto [row, pixels] : rowMinimum)
         heights[row] = std::max(heights[row], pixels);
+    if (floors) {
+        // A column of captions (or check boxes) keeps their text's width while boxes can give way.
+        floors->assign(columns, 0);
+        for (const Entry& e : m_entries)
+            if (e.columnSpan == 1 && !e.node->fillsWidth())
+                (*floors)[e.column] = std::max<int>((*floors)[e.column], e.node->hint().cx);
+    }
     // Single cells first, then spanning ones add what they still lack to the last column (row) they span
     // or to a stretching one.
     for (int pass = 0; pass < 2; ++pass)
@@ -142,10 +174,10 @@ SIZE GridNode::hint() const {
 }
 
 void GridNode::place(const RECT& area) {
-    std::vector<int> widths, heights;
-    sizes(widths, heights);
+    std::vector<int> widths, heights, floors;
+    sizes(widths, heights, &floors);
     const SIZE wanted = hint();
-    share(widths, columnStretch, (area.right - area.left) - wanted.cx);
+    share(widths, columnStretch, (area.right - area.left) - wanted.cx, floors);
     share(heights, rowStretch, (area.bottom - area.top) - wanted.cy);
     std::vector<int> xs(widths.size() + 1), ys(heights.size() + 1);
     xs[0] = area.left + margins.left;

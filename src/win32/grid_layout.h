@@ -81,7 +81,9 @@ public:
     void place(const RECT& area) override;
 
 private:
-    void sizes(std::vector<int>& widths, std::vector<int>& heights) const;
+    /// The columns' widths and rows' heights the entries ask for; `floors`, when given, the width below
+    /// which a column would cut a caption.
+    void sizes(std::vector<int>& widths, std::vector<int>& heights, std::vector<int>* floors = nullptr) const;
     std::vector<Entry> m_entries;
 };
 

@@ -156,6 +156,8 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
     SetWindowPos(m_window, nullptr, placed.x, placed.y, withStatus.cx, withStatus.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     layoutTabs();
+    fitTabsInOneRow();
+    layoutTabs();
     m_binder.setToolTipSource(
         [this](const tk::Control& control) { return toolTipWithPlaces(m_model.pages, control); });
     PageDrawer drawer(*this);
@@ -206,6 +208,20 @@ HMENU MainWindow::buildMenus() {
     }
     m_accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     return bar;
+}
+
+void MainWindow::fitTabsInOneRow() {
+    // The twelve captions should stand in one row at the form's width: a second row takes the pages'
+    // room at the bottom and swaps the rows when a tab of the upper one is picked. A narrow margin
+    // around each caption first; where the face is wider than expected, the regular weight, then a
+    // smaller size.
+    SendMessageW(m_tabs, TCM_SETPADDING, 0, MAKELPARAM(m_look.px(3), m_look.px(3)));
+    const HFONT faces[] = {m_look.windowFont(), m_look.font(L"Verdana", 8.25, false),
+                           m_look.font(L"Verdana", 7.5, false)};
+    for (HFONT face : faces) {
+        SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
+        if (SendMessageW(m_tabs, TCM_GETROWCOUNT, 0, 0) <= 1) break;
+    }
 }
 
 void MainWindow::layoutTabs() {
@@ -367,9 +383,10 @@ void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
         MoveWindow(child, x, y, MulDiv(r.right, dpi, old) - x, MulDiv(r.bottom, dpi, old) - y, FALSE);
     }
     m_binder.refreshFonts();
-    SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), FALSE);
     SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layoutTabs();
+    fitTabsInOneRow();
     layoutTabs();
     RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

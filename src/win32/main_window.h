@@ -83,6 +83,7 @@ private:
     HMENU buildMenus();
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void layoutTabs();
+    void fitTabsInOneRow();
     /// Watches the edited folder for User.ini and UT2004.ini being written or replaced, and tells the
     /// model once the writing has settled.
     void checkFolderForChanges();

@@ -491,6 +491,13 @@ private:
         buttons->add(window(page.b_WeaponMove[0], px(40), px(40)));
         buttons->add(window(page.b_WeaponMove[1], px(40), px(40)));
         buttons->addStretch(1);
+        // The move buttons show an arrow pointing the way the weapon goes and are named by what they do.
+        for (int i = 0; i < 2; ++i) {
+            HWND move = binder().windowFor(&page.b_WeaponMove[i]);
+            binder().showArrow(move, i == 0, px(22));
+            binder().setAccessibleName(move,
+                                       i == 0 ? L"Move the selected weapon up" : L"Move the selected weapon down");
+        }
         list->add(std::move(buttons), 1, 2, WeaponPriority::kSlots, 1);
         list->rowStretch.push_back({WeaponPriority::kSlots + 1, 1});
 
@@ -500,8 +507,10 @@ private:
         info->add(window(page.lbl_Movement[1]), 0, 0, 1, 2, AlignLeft);
         info->add(window(page.pic_WeaponPriorityBig, px(300), px(225)), 1, 0, 1, 1, AlignLeft | AlignTop);
         info->add(window(page.pic_WeaponPrioritySmall, px(100), px(75)), 1, 1, 1, 1, AlignLeft | AlignBottom);
-        auto description = window(page.lbl_WeaponInfo, px(440), px(200)); // wraps at the pictures' width
-        info->add(std::move(description), 2, 0, 1, 2, AlignTop);
+        // Wraps at the pictures' width and takes the height left below them: the longer texts need it.
+        auto description = window(page.lbl_WeaponInfo, px(440), px(200));
+        description->fillHeight = true;
+        info->add(std::move(description), 2, 0, 1, 2);
         info->columnStretch.push_back({1, 1});
         info->rowStretch.push_back({2, 1});
 

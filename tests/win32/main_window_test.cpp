@@ -94,6 +94,8 @@ TEST(Win32MainWindow, HasTheFormsSizeAndTwelveTabs) {
     EXPECT_EQ(client.right, w.window->look().px(905));
     EXPECT_EQ(client.bottom, w.window->look().px(608));
     EXPECT_EQ(SendMessageW(w.window->tabControl(), TCM_GETITEMCOUNT, 0, 0), 12);
+    EXPECT_EQ(SendMessageW(w.window->tabControl(), TCM_GETROWCOUNT, 0, 0), 1)
+        << "a second row takes the pages' room";
     EXPECT_TRUE(IsWindowVisible(w.window->page(0)));
     EXPECT_FALSE(IsWindowVisible(w.window->page(1)));
 }
