@@ -263,8 +263,8 @@ Binder::~Binder() {
     if (m_clockWindow) DestroyWindow(m_clockWindow);
     for (auto& [parent, brush] : m_backgrounds)
         DeleteObject(brush);
-    for (auto& [button, picture] : m_arrows)
-        DeleteObject(picture);
+    for (auto& [button, arrow] : m_arrows)
+        DeleteObject(arrow.picture);
     for (auto& [parent, tips] : m_toolTips)
         RemoveWindowSubclass(parent, parentProc, kSubclassId);
 }
@@ -374,6 +374,9 @@ void Binder::refreshFonts() {
     }
     for (auto& [parent, tips] : m_toolTips)
         if (tips) SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, m_look.px(520));
+    const auto arrows = m_arrows;
+    for (const auto& [button, arrow] : arrows)
+        showArrow(button, arrow.up, arrow.units);
 }
 
 bool Binder::handleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -488,9 +491,10 @@ void Binder::nameForScreenReaders(const std::function<std::string(const tk::Cont
     properties->Release();
 }
 
-void Binder::showArrow(HWND button, bool up, int side) {
+void Binder::showArrow(HWND button, bool up, int units) {
     // Drawn here rather than taken from a symbol font, which not every system has: a plain arrow on
     // the button's face.
+    const int side = m_look.px(units);
     HDC screen = GetDC(button);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP picture = CreateCompatibleBitmap(screen, side, side);
@@ -512,8 +516,8 @@ void Binder::showArrow(HWND button, bool up, int side) {
     DeleteDC(dc);
     SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
     SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-    if (auto old = m_arrows.find(button); old != m_arrows.end()) DeleteObject(old->second);
-    m_arrows[button] = picture;
+    if (auto old = m_arrows.find(button); old != m_arrows.end()) DeleteObject(old->second.picture);
+    m_arrows[button] = {picture, up, units};
 }
 
 std::wstring Binder::accessibleName(HWND window) const {

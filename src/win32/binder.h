@@ -81,14 +81,15 @@ public:
     /// FOV", "Increase Desired FOV" for a plus button) where that differs from what the window shows.
     /// Windows without a caption keep their own text (a button's caption) or their preceding label.
     void nameForScreenReaders(const std::function<std::string(const tk::Control&)>& caption);
-    /// Shows an arrow pointing up or down on `button`, `side` pixels square.
-    void showArrow(HWND button, bool up, int side);
+    /// Shows an arrow pointing up or down on `button`, `units` layout units square (drawn again at
+    /// a new DPI by refreshFonts).
+    void showArrow(HWND button, bool up, int units);
     /// Names a window whose text is a symbol (an arrow) for screen readers; nameForScreenReaders keeps it.
     void setAccessibleName(HWND window, std::wstring name) { m_accessibleNames[window] = std::move(name); }
     /// The name a screen reader gives `window`: the one set by nameForScreenReaders, else its text.
     std::wstring accessibleName(HWND window) const;
 
-    /// After the DPI changed: every bound window takes its font at the new DPI.
+    /// After the DPI changed: every bound window takes its font at the new DPI, arrows are drawn again.
     void refreshFonts();
 
     /// Handles the messages a bound control sends its parent; true when it was one of them.
@@ -114,7 +115,12 @@ private:
     std::map<HWND, std::tuple<std::wstring, double, bool, bool>> m_fonts;
     std::map<HWND, COLORREF> m_textColours;
     std::map<HWND, std::wstring> m_accessibleNames;
-    std::map<HWND, HBITMAP> m_arrows;
+    struct Arrow {
+        HBITMAP picture;
+        bool up;
+        int units;
+    };
+    std::map<HWND, Arrow> m_arrows;
     std::map<HWND, std::vector<std::function<void()>>> m_afterPaint;
     std::map<HWND, HWND> m_toolTips; // parent -> its tool tip window
     std::function<std::string(const tk::Control&)> m_toolTipSource;

@@ -494,7 +494,7 @@ private:
         // The move buttons show an arrow pointing the way the weapon goes and are named by what they do.
         for (int i = 0; i < 2; ++i) {
             HWND move = binder().windowFor(&page.b_WeaponMove[i]);
-            binder().showArrow(move, i == 0, px(22));
+            binder().showArrow(move, i == 0, 22);
             binder().setAccessibleName(move,
                                        i == 0 ? L"Move the selected weapon up" : L"Move the selected weapon down");
         }
