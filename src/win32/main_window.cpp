@@ -301,7 +301,9 @@ void MainWindow::checkFolderForChanges() {
         m_changeSeen = false;
     }
     if (m_folderChanges == INVALID_HANDLE_VALUE) return;
-    if (m_changeSeen) {
+    // While a question or a dialog is open over the window (a save asking, File > Open) the change
+    // waits: a load must not run in the middle of another step.
+    if (m_changeSeen && IsWindowEnabled(m_window)) {
         m_changeSeen = false;
         // The model compares the files with what it loaded or saved: its own saves change nothing.
         m_model.filesChangedOnDisk();

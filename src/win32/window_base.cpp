@@ -1,5 +1,7 @@
 #include "win32/window_base.h"
 
+#include <algorithm>
+
 namespace brevane::win32 {
 
 namespace {
@@ -54,7 +56,10 @@ SIZE outerSize(int width, int height, DWORD style, DWORD exStyle, bool withMenu)
 POINT centredOnScreen(SIZE size) {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.left + (work.right - work.left - size.cx) / 2, work.top + (work.bottom - work.top - size.cy) / 2};
+    // A window larger than the area (a small screen, large scaling) keeps its title bar on the screen,
+    // where it can still be grabbed and moved.
+    return {std::max<LONG>(work.left, work.left + (work.right - work.left - size.cx) / 2),
+            std::max<LONG>(work.top, work.top + (work.bottom - work.top - size.cy) / 2)};
 }
 
 void windowOpened() {

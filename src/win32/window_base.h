@@ -18,7 +18,7 @@ HWND createHandledWindow(DWORD exStyle, DWORD style, const wchar_t* title, int x
 /// Client size `width` x `height` to the window's outer size for `style` (with a menu bar or not).
 SIZE outerSize(int width, int height, DWORD style, DWORD exStyle, bool withMenu);
 
-/// The work area's centre position for a window of `size`.
+/// The work area's centre position for a window of `size`, never above or left of the area.
 POINT centredOnScreen(SIZE size);
 
 /// Top-level windows still open; the program ends when the last one closes.

@@ -216,4 +216,23 @@ TEST(Win32MainWindow, FindSettingLeadsToTheControlWithTheFocus) {
     EXPECT_FALSE(IsWindowVisible(find.window())) << "the found control is not hidden under the search";
 }
 
+TEST(Win32MainWindow, AFileTheGameWritesMeanwhileIsLoadedAgainWhenNothingIsUnsaved) {
+    ShownWindow& w = shown();
+    ASSERT_FALSE(w.model->hasUnsavedEdits());
+    const auto file = w.dir.path() / "User.ini";
+    std::string bytes = testing_support::readBytes(file);
+    const std::string before = "DefaultFOV=90.000000";
+    ASSERT_NE(bytes.find(before), std::string::npos);
+    bytes.replace(bytes.find(before), before.size(), "DefaultFOV=95.000000");
+    testing_support::writeBytes(file, bytes);
+    // The watch looks at the folder on a timer and passes a change on once the writing has settled.
+    for (int i = 0; i < 100 && statusLine(*w.window).find(L"changed on disk") == std::wstring::npos; ++i) {
+        Sleep(50);
+        brevane::win32::pumpMessages();
+    }
+    EXPECT_EQ(statusLine(*w.window), L"User.ini changed on disk and was loaded again");
+    EXPECT_EQ(w.model->pages.playerProfile.tbx_FOV2.text(), "95.0");
+    EXPECT_EQ(textOf(w.windowOf(w.model->pages.playerProfile.tbx_FOV2)), L"95.0");
+}
+
 } // namespace
