@@ -30,6 +30,7 @@ public:
           m_fixedWidth(fixedWidth), m_fixedHeight(fixedHeight) {}
     SIZE hint() const override;
     void place(const RECT& area) override;
+    HWND window() const { return m_window; }
     bool fillsWidth() const override { return m_fillWidth; }
     bool fillsHeight() const override { return fillHeight; }
     /// A text area takes the whole height of its cell, where a one-line control keeps its own.

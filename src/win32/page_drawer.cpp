@@ -137,6 +137,17 @@ private:
         const SIZE t = textExtent(w, text);
         return std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(4)}, false);
     }
+    /// The caption of a row, standing just before `control` in the windows' order: a screen reader
+    /// names a box after the text that precedes it, and Tab passes captions by.
+    std::unique_ptr<WindowNode> rowCaption(const Cell& cell, const tk::Control& control) {
+        auto node = label(captionOf(cell.name));
+        if (HWND target = binder().windowFor(&control)) {
+            HWND before = GetWindow(target, GW_HWNDPREV);
+            SetWindowPos(node->window(), before ? before : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+        }
+        return node;
+    }
     /// A caption in a smaller type, as the bind rows have it (the headings' blue when `bold`).
     std::unique_ptr<WindowNode> smallHeading(const std::wstring& text, double points, bool bold = true) {
         HWND w = binder().caption(text, m_page, bold);
@@ -295,7 +306,7 @@ private:
             put(std::move(node), cell, grid, box);
             return;
         }
-        grid.add(label(captionOf(cell.name)), cell.at.row, cell.at.column);
+        grid.add(rowCaption(cell, model), cell.at.row, cell.at.column);
         grid.add(std::move(node), cell.at.row, cell.at.column + 1, 1, cell.span);
     }
 
@@ -306,7 +317,8 @@ private:
         if (!family) throw std::logic_error("a number cell names no numeric box: " + cell.name);
         const int column = cell.at.column;
         const int width = px(cell.width > 0 ? cell.width : kNumberWidth);
-        auto boxNode = window(family->box(index), width);
+        tk::TextBox& box = family->box(index);
+        auto boxNode = window(box, width);
         auto pair = [&] {
             auto line = std::make_unique<BoxNode>(false, px(2));
             line->add(compact(family->minus(index)));
@@ -315,24 +327,24 @@ private:
         };
         switch (cell.buttons) {
         case pages::Buttons::Apart:
-            grid.add(label(captionOf(cell.name)), row, column);
+            grid.add(rowCaption(cell, box), row, column);
             grid.add(std::move(boxNode), row, column + 1);
             grid.add(compact(family->minus(index)), row, column + 2);
             grid.add(compact(family->plus(index)), row, column + 3);
             return;
         case pages::Buttons::Trailing:
-            grid.add(label(captionOf(cell.name)), row, 0);
+            grid.add(rowCaption(cell, box), row, 0);
             grid.add(std::move(boxNode), row, 1, 1, 1, AlignLeft);
             grid.add(pair(), row, 2, 1, 1, AlignLeft);
             return;
         case pages::Buttons::Paired:
-            grid.add(label(captionOf(cell.name)), row, column);
+            grid.add(rowCaption(cell, box), row, column);
             grid.add(std::move(boxNode), row, column + 1);
             grid.add(pair(), row, column + 2, 1, 2, AlignLeft);
             return;
         case pages::Buttons::AroundBox: {
             auto line = std::make_unique<BoxNode>(false, px(2));
-            line->add(label(captionOf(cell.name)));
+            line->add(rowCaption(cell, box));
             line->addStretch(1);
             line->add(compact(family->minus(index)));
             line->add(std::move(boxNode));

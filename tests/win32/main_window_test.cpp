@@ -67,6 +67,9 @@ TEST(Win32MainWindow, EveryControlHasANameForScreenReadersAndNoneIsJustASign) {
     EXPECT_EQ(unnamed, std::vector<std::string>{});
     const tk::TextBox& fov = w.model->pages.playerProfile.tbx_FOV;
     EXPECT_EQ(w.window->binder().accessibleName(w.windowOf(fov)), L"Desired FOV");
+    // Where the names are not looked up, a screen reader names a box after the text just before it.
+    HWND before = GetWindow(w.windowOf(fov), GW_HWNDPREV);
+    EXPECT_EQ(textOf(before), L"Desired FOV");
     std::vector<HWND> windows;
     EnumChildWindows(
         w.window->window(),
