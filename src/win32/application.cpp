@@ -219,7 +219,7 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
         return takeScreenshots(startup, options.screenshots) ? 0 : 1;
     }
     // The music starts once the splash is on screen.
-    model.StartMenuMusic();
+    model.StartMenuMusic(remembered::musicOn());
     return runMessageLoop(preview);
 }
 

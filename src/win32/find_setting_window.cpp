@@ -55,7 +55,9 @@ FindSettingWindow::FindSettingWindow(MainWindow& main) : m_main(main) {
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA, 0, 0,
         10, 10, m_window, reinterpret_cast<HMENU>(1002), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(m_list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
-    for (HWND w : {m_prompt, m_field, m_list})
+    m_nothing = CreateWindowExW(0, WC_STATICW, L"No setting matches", WS_CHILD | SS_LEFT, 0, 0, 10, 10, m_window,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (HWND w : {m_prompt, m_field, m_list, m_nothing})
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const std::pair<const wchar_t*, int> columns[] = {
         {L"Setting", 170}, {L"Tab", 120}, {L"Frame", 130}, {L"Control", 110}, {L"Line", 200}};
@@ -82,6 +84,7 @@ void FindSettingWindow::layout() {
     MoveWindow(m_field, margin, margin + look.px(20), w, look.px(22), TRUE);
     const int top = margin + look.px(48);
     MoveWindow(m_list, margin, top, w, area.bottom - top - margin, TRUE);
+    MoveWindow(m_nothing, margin, top, w, look.px(16), TRUE);
 }
 
 void FindSettingWindow::show() {
@@ -119,6 +122,10 @@ void FindSettingWindow::search(const std::string& text) {
         SendMessageW(m_list, LVM_ENSUREVISIBLE, 0, FALSE);
     }
     InvalidateRect(m_list, nullptr, TRUE);
+    // An empty list would look as if the search had not run: it says so instead.
+    const bool nothing = m_cells.empty() && text.find_first_not_of(" \t") != std::string::npos;
+    ShowWindow(m_nothing, nothing ? SW_SHOW : SW_HIDE);
+    ShowWindow(m_list, nothing ? SW_HIDE : SW_SHOW);
 }
 
 int FindSettingWindow::currentIndex() const {

@@ -24,6 +24,8 @@ public:
     HWND window() const { return m_window; }
     HWND field() const { return m_field; }
     HWND matches() const { return m_list; }
+    /// "No setting matches", shown in the list's place when a search finds nothing.
+    HWND nothingFound() const { return m_nothing; }
     /// Shows the window, activates it and selects the field's text.
     void show();
     /// Lists the settings matching `text` (the field's text), the first one current.
@@ -45,6 +47,7 @@ private:
     HWND m_prompt = nullptr;
     HWND m_field = nullptr;
     HWND m_list = nullptr;
+    HWND m_nothing = nullptr;
     std::vector<RowInfo> m_found;
     /// The list's texts, one array of columns per match: the list asks for them as it draws.
     std::vector<std::array<std::wstring, 5>> m_cells;

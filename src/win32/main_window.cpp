@@ -7,6 +7,7 @@
 #include "toolkit/text_box.h"
 #include "win32/find_setting_window.h"
 #include "win32/page_drawer.h"
+#include "win32/remembered.h"
 #include "win32/review_window.h"
 #include "win32/win_text.h"
 #include "win32/window_base.h"
@@ -28,6 +29,8 @@ constexpr int kFolderCheckMs = 700;
 /// Posted to itself after a key or click: whether the user's action made or undid an edit.
 constexpr UINT kRefreshMarker = WM_APP + 1;
 
+constexpr UINT kMusicPlay = 107, kMusicStop = 108;
+
 struct MenuItem {
     const wchar_t* menu;
     const wchar_t* caption; // "-" for a separator
@@ -47,8 +50,8 @@ const MenuItem kMenuItems[] = {
     {L"&File", L"-", 0, 0, nullptr},
     {L"&File", L"&Exit\tCtrl+X", 105, 'X', [](INI& m) { m.mnuFileExit_Click(); }},
     {L"&Edit", L"&Find Setting…\tCtrl+F", 106, 'F', [](INI& m) { m.mnuEditFind_Click(); }},
-    {L"&Music", L"&Play", 107, 0, [](INI& m) { m.mnuPlay_Click(); }},
-    {L"&Music", L"&Stop", 108, 0, [](INI& m) { m.mnuStop_Click(); }},
+    {L"&Music", L"&Play", kMusicPlay, 0, [](INI& m) { m.mnuPlay_Click(); }},
+    {L"&Music", L"&Stop", kMusicStop, 0, [](INI& m) { m.mnuStop_Click(); }},
     {L"&Play", L"&Play UT2004", 109, 0, [](INI& m) { m.mnuPlayUT2k4_Click(); }},
     {L"&Help", L"&About Brevane", 110, 0, [](INI& m) { m.mnuAbout_Click(); }},
 };
@@ -152,7 +155,18 @@ MainWindow::MainWindow(INI& model) : m_model(model), m_binder(model.form, m_look
     m_statusHeight = bar.bottom - bar.top;
     const SIZE withStatus =
         outerSize(m_look.px(kClientWidth), m_look.px(kClientHeight) + m_statusHeight, kMainStyle, 0, true);
-    const POINT placed = centredOnScreen(withStatus);
+    POINT placed = centredOnScreen(withStatus);
+    // Where the window stood last time, while that place is still wholly on a monitor's work area.
+    if (POINT last; remembered::windowPosition(last)) {
+        const RECT there{last.x, last.y, last.x + withStatus.cx, last.y + withStatus.cy};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (HMONITOR screen = MonitorFromRect(&there, MONITOR_DEFAULTTONULL);
+            screen && GetMonitorInfoW(screen, &monitor) && there.left >= monitor.rcWork.left &&
+            there.top >= monitor.rcWork.top && there.right <= monitor.rcWork.right &&
+            there.bottom <= monitor.rcWork.bottom)
+            placed = last;
+    }
     SetWindowPos(m_window, nullptr, placed.x, placed.y, withStatus.cx, withStatus.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     layoutTabs();
@@ -399,6 +413,8 @@ bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         for (const MenuItem& item : kMenuItems)
             if (item.handler && item.id == LOWORD(wParam) && lParam == 0) {
                 item.handler(m_model);
+                // Whether the music plays is remembered for the next start.
+                if (item.id == kMusicPlay || item.id == kMusicStop) remembered::setMusicOn(item.id == kMusicPlay);
                 updateCaption(); // File > Exit may have closed the window; this checks
                 return true;
             }
@@ -439,6 +455,9 @@ bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         // model does not ask twice). Cancel keeps the window and the edits.
         if (!m_unloaded && !m_model.Form_QueryUnload()) return true;
         if (!m_unloaded) {
+            RECT place;
+            if (IsWindowVisible(m_window) && GetWindowRect(m_window, &place))
+                remembered::setWindowPosition({place.left, place.top});
             m_unloaded = true;
             m_model.Form_Unload();
         }

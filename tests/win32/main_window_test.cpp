@@ -206,7 +206,12 @@ TEST(Win32MainWindow, UnsavedEditsAreAskedAboutBeforeClosingAndASaveSaysWhatItWr
 TEST(Win32MainWindow, FindSettingLeadsToTheControlWithTheFocus) {
     ShownWindow& w = shown();
     brevane::win32::FindSettingWindow& find = w.window->openFindSetting();
+    SetWindowTextW(find.field(), L"no such setting anywhere");
+    EXPECT_TRUE(find.found().empty());
+    EXPECT_TRUE(IsWindowVisible(find.nothingFound())) << "an empty list says why";
+    EXPECT_EQ(textOf(find.nothingFound()), L"No setting matches");
     SetWindowTextW(find.field(), L"DesiredFOV");
+    EXPECT_FALSE(IsWindowVisible(find.nothingFound()));
     ASSERT_FALSE(find.found().empty());
     EXPECT_EQ(find.found().front().name, "tbx_FOV");
     MSG enter{find.field(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
