@@ -11,8 +11,8 @@ bool INI::hasEditsSinceLoad() {
     const ConfigDocument gameBefore = state.gameIni;
     const std::vector<std::string> noticesBefore = state.collectNotices;
     CollectSettings();
-    const bool edited = !changedSettingNames(state.userAtLoad, state.userIni).empty() ||
-                        !changedSettingNames(state.gameAtLoad, state.gameIni).empty();
+    const bool edited = !changedSettingNames(columnsAsRead(state.userIni), state.userIni).empty() ||
+                        !changedSettingNames(columnsAsRead(state.gameIni), state.gameIni).empty();
     state.userIni = userBefore;
     state.gameIni = gameBefore;
     state.collectNotices = noticesBefore;
@@ -23,7 +23,7 @@ void INI::filesChangedOnDisk() {
     if (!state.documentsLoaded || state.DefaultsLoaded || state.folderAtLoad != state.SystemFolder) return;
     std::string changed;
     for (auto [name, atLoad] :
-         {std::pair{"User.ini", &state.userBytesAtLoad}, std::pair{"UT2004.ini", &state.gameBytesAtLoad}}) {
+         {std::pair{"User.ini", &state.userIni.source}, std::pair{"UT2004.ini", &state.gameIni.source}}) {
         const FileText now = ReadFile(state.SystemFolder + name);
         // A file being replaced may be missing for a moment: the watcher reports again when it is back.
         if (now.ok && now.text != *atLoad) changed += changed.empty() ? name : std::string(" and ") + name;

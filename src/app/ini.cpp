@@ -125,18 +125,23 @@ void INI::Load_INI_Form() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
+    // The documents take the bytes over: no second copy of a large pair stays alive while the window
+    // is filled.
+    if (prepared) {
+        state.userIni = std::move(prepared->userIni);
+        state.gameIni = std::move(prepared->gameIni);
+        prepared.reset();
+    } else {
+        state.userIni.load(std::move(user.text));
+        state.gameIni.load(std::move(game.text));
+    }
     // An empty file is most often one the game was writing when it stopped: whatever a save puts
     // there replaces nothing the user would miss, but the settings shown are not the player's.
-    for (const auto& [name, file] : {std::pair{"User.ini", &user}, std::pair{"UT2004.ini", &game}})
-        if (file->text.empty())
+    for (const auto& [name, doc] :
+         {std::pair{"User.ini", &state.userIni}, std::pair{"UT2004.ini", &state.gameIni}})
+        if (doc->source.empty())
             message(std::string(name) + " is empty: the game may have stopped while writing it",
                     tk::MessageButtons::Ok, tk::MessageIcon::Warning);
-    if (!prepared) {
-        loadTexts(user.text, game.text);
-        return;
-    }
-    state.userIni = std::move(prepared->userIni);
-    state.gameIni = std::move(prepared->gameIni);
     loadControls();
 }
 
@@ -144,9 +149,9 @@ void INI::offerPreparedDocuments(PreparedDocuments prepared) {
     m_prepared = std::move(prepared);
 }
 
-void INI::loadTexts(const std::string& userText, const std::string& gameText) {
-    state.userIni.load(userText);
-    state.gameIni.load(gameText);
+void INI::loadTexts(std::string userText, std::string gameText) {
+    state.userIni.load(std::move(userText));
+    state.gameIni.load(std::move(gameText));
     loadControls();
 }
 

@@ -75,7 +75,7 @@ public:
     /// documents as not loaded.
     void Load_INI_Form();
     /// The full load from the two files' bytes, already read (the second half of Load_INI_Form).
-    void loadTexts(const std::string& userText, const std::string& gameText);
+    void loadTexts(std::string userText, std::string gameText);
     /// Hands the next full load the files of its folder already read and loaded (prepareDocuments):
     /// when that load reads the same folder it takes them instead of reading and splitting again.
     void offerPreparedDocuments(PreparedDocuments prepared);

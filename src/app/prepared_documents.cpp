@@ -9,8 +9,9 @@ PreparedDocuments prepareDocuments(std::string systemFolder) {
     prepared.user = ReadFile(prepared.systemFolder + "User.ini");
     if (prepared.user.ok) prepared.game = ReadFile(prepared.systemFolder + "UT2004.ini");
     if (prepared.user.ok && prepared.game.ok) {
-        prepared.userIni.load(prepared.user.text);
-        prepared.gameIni.load(prepared.game.text);
+        // Moved, not copied: a second copy would outlive the load in this thread's memory.
+        prepared.userIni.load(std::move(prepared.user.text));
+        prepared.gameIni.load(std::move(prepared.game.text));
     }
     return prepared;
 }

@@ -11,7 +11,8 @@ namespace brevane {
 
 struct PreparedDocuments {
     std::string systemFolder;        ///< the folder read, with its trailing separator
-    FileText user, game;             ///< as the full load reads them: UT2004.ini only when User.ini was read
+    FileText user, game;             ///< as the full load reads them: UT2004.ini only when User.ini was read;
+                                     ///< when both were read, their bytes moved into the documents
     ConfigDocument userIni, gameIni; ///< loaded from the texts when both were read, else empty
 };
 

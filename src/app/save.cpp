@@ -39,10 +39,10 @@ WriterInputs INI::writerInputs() const {
 
 void INI::rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes) {
     state.folderAtLoad = state.SystemFolder;
-    state.userBytesAtLoad = userBytes;
-    state.gameBytesAtLoad = gameBytes;
-    state.userAtLoad = columnsOf(state.userIni);
-    state.gameAtLoad = columnsOf(state.gameIni);
+    // The documents' lines already are what was written; only their record of the file is renewed,
+    // and only when the bytes differ (a save that changed nothing leaves it as it was).
+    if (userBytes != state.userIni.source) state.userIni.load(userBytes);
+    if (gameBytes != state.gameIni.source) state.gameIni.load(gameBytes);
 }
 
 bool INI::saveDocuments() {

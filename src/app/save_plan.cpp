@@ -78,26 +78,24 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
     // After File > New the default copies are written whole into the installation: what the files
     // there held is not what the user started from. A file gone since the load is written whole too.
     const bool sameFiles = state.folderAtLoad == folder;
-    plan.userNow.changedSinceLoad =
-        sameFiles && plan.userNow.exists && plan.userNow.bytes != state.userBytesAtLoad;
-    plan.gameNow.changedSinceLoad =
-        sameFiles && plan.gameNow.exists && plan.gameNow.bytes != state.gameBytesAtLoad;
+    plan.userNow.changedSinceLoad = sameFiles && plan.userNow.exists && plan.userNow.bytes != state.userIni.source;
+    plan.gameNow.changedSinceLoad = sameFiles && plan.gameNow.exists && plan.gameNow.bytes != state.gameIni.source;
 
     if (plan.userNow.changedSinceLoad) {
         // An alias list the user left alone is not written, so the file's own lines stay.
-        carryOnto(plan, true, state.userAtLoad, state.userIni);
+        carryOnto(plan, true, columnsAsRead(state.userIni), state.userIni);
     } else {
         plan.user = &state.userIni;
-        for (std::string& name : changedSettingNames(state.userAtLoad, state.userIni))
+        for (std::string& name : changedSettingNames(columnsAsRead(state.userIni), state.userIni))
             plan.changedNames.push_back(std::move(name));
     }
     if (plan.inputs.speechAliasesChanged) plan.changedNames.push_back("Aliases");
     if (plan.inputs.aliasesChanged) plan.changedNames.push_back("Aliases[]");
     if (plan.gameNow.changedSinceLoad) {
-        carryOnto(plan, false, state.gameAtLoad, state.gameIni);
+        carryOnto(plan, false, columnsAsRead(state.gameIni), state.gameIni);
     } else {
         plan.game = &state.gameIni;
-        for (std::string& name : changedSettingNames(state.gameAtLoad, state.gameIni))
+        for (std::string& name : changedSettingNames(columnsAsRead(state.gameIni), state.gameIni))
             plan.changedNames.push_back(std::move(name));
     }
     plan.ok = true;

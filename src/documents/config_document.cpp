@@ -105,19 +105,21 @@ void classifyLines(ConfigDocument& doc) {
     doc.keys.assign(std::move(keys), hashes);
 }
 
-void ConfigDocument::load(std::string_view bytes) {
-    source.assign(bytes);
+void ConfigDocument::load(std::string bytes) {
+    source = std::move(bytes);
     form = detectForm(source);
     spans = findLines(source, form.encoding, byteOrderMark(form).size());
     lines.clear();
     lines.reserve(spans.count());
     for (std::size_t i = 0; i < spans.count(); ++i)
-        lines.push_back(decodeText(std::string_view(source).substr(spans.starts[i], spans.contentLength(i)), form.encoding));
+        lines.push_back(
+            decodeText(std::string_view(source).substr(spans.starts[i], spans.contentLength(i)), form.encoding));
     classifyLines(*this);
 }
 
 std::string ConfigDocument::decodedText() const {
-    return decodeText(std::string_view(source).substr(std::min(source.size(), byteOrderMark(form).size())), form.encoding);
+    return decodeText(std::string_view(source).substr(std::min(source.size(), byteOrderMark(form).size())),
+                      form.encoding);
 }
 
 LineEnding ConfigDocument::usualEnding() const {

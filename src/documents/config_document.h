@@ -43,8 +43,8 @@ struct LineSpans {
     }
 };
 
-/// Finds the lines of single-byte or UTF-8 `text`: a line ends at LF, and a CR right before that LF belongs to the ending;
-/// a lone CR stays inside its line. A break at the very end closes the last line and begins none
+/// Finds the lines of single-byte or UTF-8 `text`: a line ends at LF, and a CR right before that LF belongs to the
+/// ending; a lone CR stays inside its line. A break at the very end closes the last line and begins none
 /// ("a\r\n" is one line, "\n" one empty line); text after the last break is a last line without an
 /// ending; the empty text has no lines.
 LineSpans findLines(std::string_view text);
@@ -62,8 +62,9 @@ struct ConfigDocument {
     LineSpans spans;
 
     /// Replaces everything with the lines of the file's bytes `bytes`, decoded from the form they
-    /// are in, and classifies them.
-    void load(std::string_view bytes);
+    /// are in, and classifies them. The document keeps the bytes: move them in where they are not
+    /// needed any more.
+    void load(std::string bytes);
     /// The whole text as read, decoded (line endings as in the file, no byte-order mark).
     std::string decodedText() const;
     void clear();

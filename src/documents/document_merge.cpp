@@ -47,6 +47,12 @@ DocumentColumns columnsOf(const ConfigDocument& doc) {
     return {doc.keys.all(), doc.values};
 }
 
+DocumentColumns columnsAsRead(const ConfigDocument& doc) {
+    ConfigDocument asRead;
+    asRead.load(doc.source);
+    return {asRead.keys.all(), std::move(asRead.values)};
+}
+
 std::vector<CarriedChange> changesSinceLoad(const DocumentColumns& loaded, const ConfigDocument& mine,
                                             const ConfigDocument& current) {
     std::vector<CarriedChange> changes;

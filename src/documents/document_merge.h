@@ -33,6 +33,8 @@ struct DocumentColumns {
     std::vector<std::string> keys, values;
 };
 DocumentColumns columnsOf(const ConfigDocument& doc);
+/// The keys and values of `doc`'s lines as its file stood when read (its `source`), before any edit.
+DocumentColumns columnsAsRead(const ConfigDocument& doc);
 
 /// The lines where `mine` differs from `loaded` (the same lines as they stood at the load, before the
 /// user's edits stored into them), each located in `current` by its section header, its key and which

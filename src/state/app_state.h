@@ -20,12 +20,11 @@ struct AppState {
     bool documentsLoaded = false;
     /// What the last full load left in every managed row; a save stores only the rows that differ.
     LoadSnapshot loaded;
-    /// The files as the last full load read them, or as the last save wrote them, with the folder they
-    /// are in and the documents' keys and values at that moment: a save that finds the files changed
-    /// since carries only the lines the user changed onto them.
+    /// The folder of the files as the last full load read them, or as the last save wrote them. Those
+    /// files themselves are the documents' `source`: a save that finds them changed on disk since
+    /// carries only the lines the user changed onto them. (No copy is kept beside the documents: for a
+    /// large pair it would cost more memory than the documents themselves.)
     std::string folderAtLoad;
-    std::string userBytesAtLoad, gameBytesAtLoad;
-    DocumentColumns userAtLoad, gameAtLoad;
     /// What the last collect could not store as the user asked, one sentence each for the user;
     /// emptied at the start of every collect.
     std::vector<std::string> collectNotices;

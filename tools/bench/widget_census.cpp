@@ -70,7 +70,8 @@ void countTree(const QWidget& parent, TabCensus& tab, const PictureFile& picture
 
 WidgetCensus takeCensus(const QMainWindow& window, const PictureFile& pictureFile) {
     WidgetCensus census;
-    if (auto* tabs = qobject_cast<QTabWidget*>(window.centralWidget())) {
+    // The tabs may stand inside a scroll area or beside a status line, so they are looked for by kind.
+    if (auto* tabs = window.findChild<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             TabCensus tab;
             countTree(*tabs->widget(i), tab, pictureFile);

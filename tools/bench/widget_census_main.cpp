@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
             const QString picture = QString::fromStdString(box->picture());
             return QFileInfo(picture).isFile() ? picture : QString::fromStdString(box->fallbackPicture());
         });
+    if (census.tabs.empty()) {
+        // An anchor built from an empty census would be a bare window, and every ratio against it a lie.
+        std::cerr << "brevane_widget_census: no tabs found in the main window\n";
+        return 1;
+    }
     census.write(std::cout);
     return 0;
 }
