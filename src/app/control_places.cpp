@@ -6,6 +6,8 @@
 #include "app/pages.h"
 #include "app/setting_search.h"
 #include "bindings/bind_catalogue.h"
+#include "settings/colour_rows.h"
+#include "settings/weapon_frames.h"
 #include "toolkit/command_button.h"
 #include "toolkit/option_button.h"
 
@@ -69,6 +71,21 @@ std::string toolTipWithPlaces(Pages& pages, const tk::Control& control) {
 AccessibleCaptions::AccessibleCaptions(Pages& pages) {
     for (const RowInfo& row : managedRows(pages))
         if (row.control && !row.caption.empty()) m_rowCaptions.emplace(row.control, headingWords(row.caption));
+    // A colour row's boxes are captioned only "R", "G" and "B" on screen, beside a preview that names
+    // the colour; a listener hears which colour and which channel ("IRC Text Color, red"). The crosshair
+    // colours stand in one frame per weapon, so theirs say which weapon.
+    ColourRows& colours = pages.colourRows;
+    for (int row = 0; row < kColourRowCount; ++row) {
+        std::string colour = colourRowLines()[static_cast<std::size_t>(row)].previewText;
+        if (row >= kFirstWeaponColourRow)
+            colour =
+                std::string(kWeaponFrames[static_cast<std::size_t>(row - kFirstWeaponColourRow)].displayName) +
+                " " + colour;
+        for (auto [box, channel] :
+             {std::pair{&colours.txb_IRC_Red(row), "red"}, std::pair{&colours.txb_IRC_Green(row), "green"},
+              std::pair{&colours.txb_IRC_Blue(row), "blue"}})
+            m_rowCaptions.insert_or_assign(box, colour + ", " + channel);
+    }
 }
 
 std::string AccessibleCaptions::of(const tk::Control& control) const {

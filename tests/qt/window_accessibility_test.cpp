@@ -59,8 +59,9 @@ TEST(WindowForScreenReaders, EveryControlHasANameAndOptionButtonsAreRadioButtons
         if (widget->window() != w.window.get()) continue; // a combo box's popup list, read with its box
         // Parts of a Qt widget (a combo box's line edit, a scroll area's bars) are read with it.
         if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;
-        if (widget->inherits("QScrollBar") || widget->inherits("QTabBar") || widget->inherits("QTabWidget") || widget->inherits("QScrollArea") ||
-            widget->inherits("QMenuBar") || widget->inherits("QMenu") || widget->inherits("QStatusBar"))
+        if (widget->inherits("QScrollBar") || widget->inherits("QTabBar") || widget->inherits("QTabWidget") ||
+            widget->inherits("QScrollArea") || widget->inherits("QMenuBar") || widget->inherits("QMenu") ||
+            widget->inherits("QStatusBar"))
             continue;
         ++controls;
         const QString name = widget->accessibleName();
@@ -69,6 +70,9 @@ TEST(WindowForScreenReaders, EveryControlHasANameAndOptionButtonsAreRadioButtons
         EXPECT_NE(name, "+");
         EXPECT_NE(name, "-");
         EXPECT_FALSE(name.contains("K E Y")) << name.toStdString();
+        // A name made of the program's own control names tells a listener nothing.
+        for (const char* internal : {"txb_", "tbx_", "_Add", "_Sub"})
+            EXPECT_FALSE(name.contains(internal)) << name.toStdString();
         if (widget->objectName().startsWith("rb_") || widget->objectName().startsWith("RenOption")) {
             auto* radio = qobject_cast<QRadioButton*>(widget);
             ASSERT_NE(radio, nullptr);
@@ -84,6 +88,9 @@ TEST(WindowForScreenReaders, EveryControlHasANameAndOptionButtonsAreRadioButtons
         {"b_P_Sub(1)", "Decrease Desired FOV"},
         {"tbx_Bind(16)", "Jump, key 1"},
         {"tbx_Bind(17)", "Jump, key 2"},
+        {"txb_IRC_Red(0)", "IRC Text Color, red"},
+        {"b_IRC_Green_Add(4)", "Increase IRC Link Color, green"},
+        {"b_IRC_Blue_Sub(9)", "Decrease Redeemer Cross Hair Color, blue"},
     };
     for (const auto& [object, name] : named)
         EXPECT_EQ(w.window->findChild<QWidget*>(object)->accessibleName(), name) << object;
