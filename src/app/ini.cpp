@@ -112,9 +112,8 @@ void INI::Load_INI_Form() {
     for (auto [path, text] : {std::pair{&userPath, &user}, std::pair{&gamePath, &game}}) {
         std::string resolved, dangling;
         if (text->ok && files::followLinks(*path, resolved, dangling) == EPERM)
-            *text = FileText{false, "",
-                             "it is a symbolic link owned by another user than the file it leads to, "
-                             "and such a link is not followed"};
+            *text = FileText::failure("it is a symbolic link owned by another user than the file it leads to, "
+                                      "and such a link is not followed");
     }
     if (!user.ok || !game.ok) {
         forgetDocuments();
@@ -143,6 +142,8 @@ void INI::Load_INI_Form() {
             message(std::string(name) + " is empty: the game may have stopped while writing it",
                     tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     loadControls();
+    state.userFileAtLoad = user.identity;
+    state.gameFileAtLoad = game.identity;
 }
 
 void INI::offerPreparedDocuments(PreparedDocuments prepared) {

@@ -68,7 +68,7 @@ BackupRestore reviewBackupRestore(const std::string& folder, int generation) {
         }
         std::error_code ec;
         const bool fileMissing = !std::filesystem::exists(path, ec) && !ec;
-        const FileText now = fileMissing ? FileText{true, "", ""} : ReadFile(path);
+        const FileText now = fileMissing ? FileText::empty() : ReadFile(path);
         if (!now.ok) {
             review.error = "Nothing was restored: " + path + " could not be read: " + now.error;
             return review;
@@ -82,10 +82,10 @@ BackupRestore reviewBackupRestore(const std::string& folder, int generation) {
 }
 
 SaveOutcome restoreBackups(const BackupRestore& review, std::string* historyError) {
-    if (!review.ok) return {false, review.folder, review.error};
+    if (!review.ok) return SaveOutcome::failure(review.folder, review.error);
     SaveLock lock;
     if (const std::string error = lock.acquire(review.folder); !error.empty())
-        return {false, review.folder, error};
+        return SaveOutcome::failure(review.folder, error);
     // The files as they are now, read under the lock, are what the history keeps of before the restore.
     std::vector<ReplacedFile> replaced;
     for (const char* name : kFiles) {

@@ -1,5 +1,8 @@
 // Module Save: the save sequence shared by File > Save and Play > Play UT2004.
 #include "app/ini.h"
+
+#include <memory>
+
 #include "app/save_summary.h"
 #include "documents/save_history.h"
 #include "documents/save_lock.h"
@@ -37,8 +40,11 @@ WriterInputs INI::writerInputs() const {
     return inputs;
 }
 
-void INI::rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes) {
+void INI::rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes,
+                           const files::Identity& userFile, const files::Identity& gameFile) {
     state.folderAtLoad = state.SystemFolder;
+    state.userFileAtLoad = userFile;
+    state.gameFileAtLoad = gameFile;
     // The documents' lines already are what was written; only their record of the file is renewed,
     // and only when the bytes differ (a save that changed nothing leaves it as it was).
     if (userBytes != state.userIni.source) state.userIni.load(userBytes);
@@ -82,48 +88,63 @@ bool INI::saveDocuments() {
         message(error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;
     }
-    SavePlan plan;
-    planSave(plan, state.SystemFolder);
-    if (!plan.ok) {
-        message("Nothing was saved: " + plan.error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
+    // The game does not take the lock: when it writes or replaces a file between the reading and the
+    // writing, the files are read again and the edits carried onto them anew.
+    constexpr int kAttempts = 5;
+    std::unique_ptr<SavePlan> plan;
+    SaveOutcome outcome;
+    std::string userBytes, gameBytes;
+    for (int attempt = 1;; ++attempt) {
+        plan = std::make_unique<SavePlan>();
+        planSave(*plan, state.SystemFolder);
+        if (!plan->ok) {
+            message("Nothing was saved: " + plan->error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
+            return false;
+        }
+        settleConflicts(*plan);
+        userBytes = plan->userBytes();
+        gameBytes = plan->gameBytes();
+        outcome = writeFilesSafely(
+            {{plan->folder + "User.ini", userBytes, plan->userNow.exists ? &plan->userNow : nullptr},
+             {plan->folder + "UT2004.ini", gameBytes, plan->gameNow.exists ? &plan->gameNow : nullptr}});
+        if (outcome.ok || !outcome.changedMeanwhile || attempt == kAttempts) break;
+    }
+    if (!outcome.ok) {
+        message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;
     }
-    settleConflicts(plan);
-    for (const std::string& lost : plan.lost)
+    const std::string historyError = keepReplacedFiles(*plan, userBytes, gameBytes);
+    // What is left to say waits for no one else's save.
+    lock.release();
+    for (const std::string& lost : plan->lost)
         tell("Not saved: " + lost + " is no longer in the file, which was changed on disk since it was loaded.");
+    if (!historyError.empty())
+        tell("The files before this save could not be kept in the save history: " + historyError);
+    // Counted before a reload below replaces the documents with the files as written.
+    reportSaved(userBefore, gameBefore);
+    // The files just written are what the next save starts from. When others had changed them, the
+    // window shows their changes now too.
+    if (plan->userNow.changedSinceLoad || plan->gameNow.changedSinceLoad) {
+        loadTexts(userBytes, gameBytes);
+    } else {
+        for (SettingsStep* step : pages.loadOrder())
+            step->rememberLoaded();
+        aliasPages.rememberSaved();
+    }
+    rememberAsLoaded(userBytes, gameBytes, outcome.written.at(0), outcome.written.at(1));
+    return true;
+}
 
-    const std::string userBytes = plan.userBytes();
-    const std::string gameBytes = plan.gameBytes();
+std::string INI::keepReplacedFiles(const SavePlan& plan, const std::string& userBytes,
+                                   const std::string& gameBytes) {
     std::vector<ReplacedFile> replaced;
     for (const FileNow* now : {&plan.userNow, &plan.gameNow})
         if (now->exists) replaced.push_back({now->name, now->bytes});
     const bool changesSomething = !plan.userNow.exists || !plan.gameNow.exists ||
                                   userBytes != plan.userNow.bytes || gameBytes != plan.gameNow.bytes;
     // A save that changes nothing keeps no copy: twenty of those would push every real one out.
-    if (changesSomething && !replaced.empty())
-        if (const std::string error = keepInHistory(plan.folder, replaced, plan.changedNames); !error.empty())
-            tell("The files before this save could not be kept in the save history: " + error);
-
-    const SaveOutcome outcome =
-        writeFilesSafely({{plan.folder + "User.ini", userBytes}, {plan.folder + "UT2004.ini", gameBytes}});
-    if (!outcome.ok) {
-        message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
-        return false;
-    }
-    lock.release();
-    // Counted before a reload below replaces the documents with the files as written.
-    reportSaved(userBefore, gameBefore);
-    // The files just written are what the next save starts from. When others had changed them, the
-    // window shows their changes now too.
-    if (plan.userNow.changedSinceLoad || plan.gameNow.changedSinceLoad) {
-        loadTexts(userBytes, gameBytes);
-        return true;
-    }
-    for (SettingsStep* step : pages.loadOrder())
-        step->rememberLoaded();
-    aliasPages.rememberSaved();
-    rememberAsLoaded(userBytes, gameBytes);
-    return true;
+    if (!changesSomething || replaced.empty()) return {};
+    return keepInHistory(plan.folder, replaced, plan.changedNames);
 }
 
 void INI::tell(const std::string& text) {

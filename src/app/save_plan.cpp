@@ -43,6 +43,7 @@ std::optional<std::string> readNow(FileNow& file, const std::string& folder, con
     FileText text = ReadFile(file.path);
     if (!text.ok) return file.path + ": " + text.error;
     file.bytes = std::move(text.text);
+    file.identity = text.identity;
     return std::nullopt;
 }
 
@@ -78,8 +79,15 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
     // After File > New the default copies are written whole into the installation: what the files
     // there held is not what the user started from. A file gone since the load is written whole too.
     const bool sameFiles = state.folderAtLoad == folder;
-    plan.userNow.changedSinceLoad = sameFiles && plan.userNow.exists && plan.userNow.bytes != state.userIni.source;
-    plan.gameNow.changedSinceLoad = sameFiles && plan.gameNow.exists && plan.gameNow.bytes != state.gameIni.source;
+    const auto changed = [sameFiles](const FileNow& now, const std::string& bytesAtLoad,
+                                     const files::Identity& fileAtLoad) {
+        // The same bytes in another file still count: the game put it there, and what else it did
+        // (a link now leading elsewhere) is only seen by carrying the edits onto the file as it is.
+        const bool replaced = fileAtLoad.known() && now.identity.known() && now.identity != fileAtLoad;
+        return sameFiles && now.exists && (now.bytes != bytesAtLoad || replaced);
+    };
+    plan.userNow.changedSinceLoad = changed(plan.userNow, state.userIni.source, state.userFileAtLoad);
+    plan.gameNow.changedSinceLoad = changed(plan.gameNow, state.gameIni.source, state.gameFileAtLoad);
 
     if (plan.userNow.changedSinceLoad) {
         // An alias list the user left alone is not written, so the file's own lines stay.

@@ -6,17 +6,19 @@
 
 #include "documents/config_document.h"
 #include "documents/document_merge.h"
+#include "documents/safe_save.h"
 #include "documents/writer.h"
 
 namespace brevane {
 
-/// One of the two files as it is on disk now.
-struct FileNow {
+/// One of the two files as it is on disk now: when it exists, which file it is and its bytes.
+struct FileNow : FileAsRead {
     std::string name; ///< "User.ini" or "UT2004.ini"
     std::string path;
     bool exists = false;
-    std::string bytes;             ///< its bytes when it exists
-    bool changedSinceLoad = false; ///< it is not what the last load read (or the last save wrote)
+    /// It is not what the last load read (or the last save wrote): other bytes, or another file put
+    /// in its place by a rename.
+    bool changedSinceLoad = false;
 };
 
 /// A setting the user changed that the file on disk changed too, to something else.

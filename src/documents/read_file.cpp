@@ -9,8 +9,12 @@
 namespace brevane {
 
 namespace {
+FileText failure(std::string reason) {
+    return FileText::failure(std::move(reason));
+}
+
 FileText failure(int err) {
-    return FileText{false, {}, std::strerror(err)};
+    return failure(std::string(std::strerror(err)));
 }
 } // namespace
 
@@ -23,16 +27,16 @@ FileText ReadFile(const std::string& path) {
         if (openError) return failure(openError);
         if (facts.isDirectory) return failure(EISDIR);
         // Reading a FIFO or a device would wait for a writer forever or never come to an end.
-        return FileText{false, {}, std::string("Not a regular file but a ") + facts.otherKind};
+        return failure(std::string("Not a regular file but a ") + facts.otherKind);
     }
     if (facts.size > kLargestReadableFile) {
         std::fclose(file);
-        return FileText{false, {},
-                        "Larger than " + std::to_string(kLargestReadableFile >> 20) + " MB (" +
-                            std::to_string(facts.size >> 20) + " MB): no settings file of the game is that big"};
+        return failure("Larger than " + std::to_string(kLargestReadableFile >> 20) + " MB (" +
+                       std::to_string(facts.size >> 20) + " MB): no settings file of the game is that big");
     }
 
     FileText result;
+    result.identity = facts.identity;
     std::string& text = result.text;
     // One buffer of the file's length, filled in one read: growing it piece by piece copies a large
     // file over and over. Reading goes on to the end all the same, for a file that grew meanwhile or
@@ -57,9 +61,8 @@ FileText ReadFile(const std::string& path) {
     int err = std::ferror(file) ? (errno ? errno : EIO) : 0;
     std::fclose(file);
     if (tooLarge)
-        return FileText{false, {},
-                        "Larger than " + std::to_string(kLargestReadableFile >> 20) +
-                            " MB: no settings file of the game is that big"};
+        return failure("Larger than " + std::to_string(kLargestReadableFile >> 20) +
+                       " MB: no settings file of the game is that big");
     if (err) return failure(err);
     result.ok = true;
     return result;

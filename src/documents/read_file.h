@@ -2,13 +2,28 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files.h"
+
 namespace brevane {
 
 /// The outcome of reading a whole file.
 struct FileText {
     bool ok = false;
-    std::string text;  ///< the file's bytes, unchanged (CR, LF and NUL included)
-    std::string error; ///< when !ok: the operating system's reason, e.g. "No such file or directory"
+    std::string text;         ///< the file's bytes, unchanged (CR, LF and NUL included)
+    std::string error;        ///< when !ok: the operating system's reason, e.g. "No such file or directory"
+    files::Identity identity; ///< when ok: the file that was read (a link's target)
+
+    static FileText failure(std::string reason) {
+        FileText text;
+        text.error = std::move(reason);
+        return text;
+    }
+    /// An empty text read from nowhere (a file that is not there counts as empty).
+    static FileText empty() {
+        FileText text;
+        text.ok = true;
+        return text;
+    }
 };
 
 /// The largest file ReadFile takes: the game's files are well under 2 MB.

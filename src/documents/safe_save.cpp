@@ -16,7 +16,16 @@ namespace {
 struct Failure {
     std::string file;
     std::string reason;
+    bool changedMeanwhile = false;
 };
+
+constexpr const char* kChangedMeanwhile = "it was changed on disk while it was being saved";
+
+// Someone else wrote or replaced the file since the caller read it: what the caller made would undo that.
+bool differsFrom(const FileAsRead& madeFrom, const files::Identity& identity, const std::string* bytes) {
+    if (madeFrom.identity.known() && identity.known() && madeFrom.identity != identity) return true;
+    return bytes && *bytes != madeFrom.bytes;
+}
 
 std::string reasonOf(int err) {
     return std::strerror(err);
@@ -48,6 +57,7 @@ struct Prepared {
     std::string bak;                    // "<file>.bak" beside the name the program was given
     std::optional<std::string> bakTemp; // the previous contents, ready to become the .bak
     std::optional<std::string> oldBak;  // what the .bak held before, when there was one
+    files::Identity written;            // the file that takes the target's place
 };
 
 void removeTemporaries(const std::vector<Prepared>& prepared) {
@@ -79,6 +89,7 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
     const int inspectError = files::inspect(out.target, facts);
     const bool exists = inspectError == 0;
     if (!exists && inspectError != ENOENT) return Failure{file.path, reasonOf(inspectError)};
+    if (!exists && file.madeFrom) return Failure{file.path, kChangedMeanwhile, true};
     if (exists) {
         if (facts.isDirectory) return Failure{file.path, reasonOf(EISDIR)};
         if (!facts.isRegular) return Failure{file.path, "Not a regular file"};
@@ -87,6 +98,8 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
         if (const int err = files::checkWritable(out.target)) return Failure{file.path, reasonOf(err)};
         FileText previous = ReadFile(out.target);
         if (!previous.ok) return Failure{file.path, previous.error};
+        if (file.madeFrom && differsFrom(*file.madeFrom, previous.identity, &previous.text))
+            return Failure{file.path, kChangedMeanwhile, true};
         out.old = std::move(previous.text);
         out.bak = file.path + ".bak";
         if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
@@ -104,6 +117,8 @@ std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
         files::writeTemporary(out.target, file.bytes, exists ? &facts : nullptr, err);
     if (!temp) return Failure{file.path, reasonOf(err)};
     out.temp = *temp;
+    files::Facts written;
+    if (files::inspect(out.temp, written) == 0) out.written = written.identity;
     return std::nullopt;
 }
 
@@ -161,7 +176,17 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const Rename
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (std::optional<Failure> failure = prepare(files[i], prepared[i])) {
             removeTemporaries(prepared);
-            return SaveOutcome{false, failure->file, failure->reason};
+            return SaveOutcome::failure(failure->file, failure->reason, failure->changedMeanwhile);
+        }
+    }
+    // Writing the temporaries took a moment: a file renamed into a target's place meanwhile is not
+    // replaced unseen.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files::Facts now;
+        if (files[i].madeFrom && files::inspect(prepared[i].target, now) == 0 &&
+            differsFrom(*files[i].madeFrom, now.identity, nullptr)) {
+            removeTemporaries(prepared);
+            return SaveOutcome::failure(files[i].path, kChangedMeanwhile, true);
         }
     }
 
@@ -171,7 +196,7 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const Rename
     const auto fail = [&](const std::string& file, int err) {
         rollBack(replaced, rename);
         removeTemporaries(prepared);
-        return SaveOutcome{false, file, reasonOf(err)};
+        return SaveOutcome::failure(file, reasonOf(err));
     };
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         Prepared& p = prepared[i];
@@ -193,7 +218,10 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const Rename
     }
     for (const std::string& folder : folders)
         files::syncFolder(folder);
-    return SaveOutcome{};
+    SaveOutcome outcome;
+    for (const Prepared& p : prepared)
+        outcome.written.push_back(p.written);
+    return outcome;
 }
 
 std::string saveFailureMessage(const SaveOutcome& outcome) {

@@ -6,17 +6,41 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace brevane {
+
+/// The file a save read moments before it writes: the new contents were made from it.
+struct FileAsRead {
+    files::Identity identity; ///< unknown: only the bytes are compared
+    std::string bytes;
+};
 
 struct FileToWrite {
     std::string path;  ///< the file to replace or create
     std::string bytes; ///< its complete new contents
+    /// When set, the file `path` must still be (the same file, not one renamed into its place, with
+    /// the same bytes); otherwise nothing is written and the outcome says changedMeanwhile.
+    const FileAsRead* madeFrom = nullptr;
 };
 
 struct SaveOutcome {
     bool ok = true;
     std::string file;   ///< when !ok: the path of the file that could not be saved
     std::string reason; ///< when !ok: the operating system's reason, e.g. "Permission denied"
+    /// When !ok: a file was not the one it was made from any more; read it again and redo the save.
+    bool changedMeanwhile = false;
+    /// When ok: the files now in place, in the order given (unknown where the system did not say).
+    std::vector<files::Identity> written;
+
+    static SaveOutcome failure(std::string file, std::string reason, bool changedMeanwhile = false) {
+        SaveOutcome outcome;
+        outcome.ok = false;
+        outcome.file = std::move(file);
+        outcome.reason = std::move(reason);
+        outcome.changedMeanwhile = changedMeanwhile;
+        return outcome;
+    }
 };
 
 /// Moves the file `from` over `to` in one step; 0 on success, otherwise the error number.
@@ -36,7 +60,8 @@ using RenameStep = std::function<int(const std::string& from, const std::string&
 /// empty now (a crash while writing leaves that) keeps a .bak that is not empty. A .bak name held by
 /// something other than a regular file (a FIFO, a device) is never opened, only replaced. Before
 /// anything is written, the temporaries of saves whose process is gone are removed from the targets'
-/// folders (removeStaleTemporaries).
+/// folders (removeStaleTemporaries). A target with `madeFrom` is compared with it when its previous
+/// contents are read and once more just before the first rename.
 /// `rename` is the rename step (the system's by default); tests pass one that fails as a busy file does.
 SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& rename = {});
 

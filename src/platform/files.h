@@ -16,6 +16,15 @@ inline constexpr const char* kSeparators = "/\\";
 inline constexpr const char* kSeparators = "/";
 #endif
 
+/// Which file a name leads to: the same name can lead to another file after a rename put one there.
+/// Both numbers 0 when the system did not say.
+struct Identity {
+    std::uint64_t device = 0; ///< the file system (POSIX device, Windows volume serial number)
+    std::uint64_t number = 0; ///< the file within it (inode, Windows file index)
+    bool known() const { return device != 0 || number != 0; }
+    bool operator==(const Identity&) const = default;
+};
+
 /// What a path names, links followed.
 struct Facts {
     bool isDirectory = false;
@@ -30,6 +39,7 @@ struct Facts {
     /// What it is when it is neither a file nor a folder ("FIFO (named pipe)", "device", "socket").
     const char* otherKind = "special file";
     std::uint64_t size = 0; ///< in bytes, for a regular file
+    Identity identity;
 };
 
 /// The facts of `path`, or the error number (ENOENT when nothing is there).

@@ -41,6 +41,10 @@ int writeAll(int fd, const std::string& bytes) {
     return 0;
 }
 
+Identity identityOf(const struct stat& st) {
+    return Identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 } // namespace
 
 int inspect(const std::string& path, Facts& facts) {
@@ -54,6 +58,7 @@ int inspect(const std::string& path, Facts& facts) {
     facts.mode = st.st_mode & 07777;
     facts.user = st.st_uid;
     facts.group = st.st_gid;
+    facts.identity = identityOf(st);
     return 0;
 }
 
@@ -72,11 +77,12 @@ std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err
     }
     facts.isDirectory = S_ISDIR(st.st_mode);
     facts.isRegular = S_ISREG(st.st_mode);
-    facts.otherKind = S_ISFIFO(st.st_mode)                        ? "FIFO (named pipe)"
+    facts.otherKind = S_ISFIFO(st.st_mode)                         ? "FIFO (named pipe)"
                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "device"
                       : S_ISSOCK(st.st_mode)                       ? "socket"
                                                                    : "special file";
     facts.size = facts.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
+    facts.identity = identityOf(st);
     if (!facts.isRegular) {
         ::close(fd);
         return nullptr;

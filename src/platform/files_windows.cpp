@@ -75,6 +75,21 @@ bool exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The volume and file index of what `path` names; unknown when it cannot be opened to ask. Opening
+// with no access right at all neither needs rights to the file nor stands in the way of others.
+Identity identityOf(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    Identity identity;
+    if (GetFileInformationByHandle(file, &info))
+        identity = Identity{info.dwVolumeSerialNumber,
+                            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    CloseHandle(file);
+    return identity;
+}
+
 } // namespace
 
 int inspect(const std::string& path, Facts& facts) {
@@ -83,6 +98,7 @@ int inspect(const std::string& path, Facts& facts) {
     facts.isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     facts.isRegular = !facts.isDirectory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
     facts.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (facts.isRegular) facts.identity = identityOf(wide(path));
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "documents/config_document.h"
 #include "documents/document_merge.h"
+#include "platform/files.h"
 #include "state/load_snapshot.h"
 
 namespace brevane {
@@ -25,6 +26,8 @@ struct AppState {
     /// carries only the lines the user changed onto them. (No copy is kept beside the documents: for a
     /// large pair it would cost more memory than the documents themselves.)
     std::string folderAtLoad;
+    /// Which files those were (a link's target): the game replaces User.ini by a rename.
+    files::Identity userFileAtLoad, gameFileAtLoad;
     /// What the last collect could not store as the user asked, one sentence each for the user;
     /// emptied at the start of every collect.
     std::vector<std::string> collectNotices;

@@ -71,6 +71,34 @@ TEST(SaveOntoCurrentFiles, ALineChangedOnDiskSurvivesASaveOfAnotherSetting) {
     EXPECT_TRUE(has(w.user(), "Name=Bigger"));
 }
 
+// The game writes User.ini by renaming a new file over it: another file in its place counts as a
+// change on disk even with the same bytes, and after a save the file it put there is the one known.
+TEST(SaveOntoCurrentFiles, AFileRenamedIntoPlaceCountsAsChangedUntilTheNextSave) {
+    Window w;
+    const auto plan = [&w](brevane::SavePlan& p) {
+        w.ini.CollectSettings();
+        w.ini.planSave(p, w.ini.state.SystemFolder);
+        ASSERT_TRUE(p.ok) << p.error;
+    };
+    const std::filesystem::path user = w.dir.path() / "User.ini";
+    writeBytes(user.string() + ".new", w.user());
+    std::filesystem::rename(user.string() + ".new", user);
+    w.type("tbx_Name", "Mine");
+    {
+        brevane::SavePlan p;
+        plan(p);
+        EXPECT_TRUE(p.userNow.changedSinceLoad) << "another file, although its bytes are the same";
+        EXPECT_FALSE(p.gameNow.changedSinceLoad);
+    }
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(has(w.user(), "Name=Mine"));
+    w.type("tbx_Name", "Again");
+    brevane::SavePlan p;
+    plan(p);
+    EXPECT_FALSE(p.userNow.changedSinceLoad) << "the file the save put in place is the one it knows";
+    EXPECT_FALSE(p.gameNow.changedSinceLoad);
+}
+
 TEST(SaveOntoCurrentFiles, AnUnchangedFileIsSavedAsBeforeAndTheNextSaveStartsFromIt) {
     Window w;
     w.type("tbx_Name", "First");

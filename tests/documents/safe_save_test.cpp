@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "documents/read_file.h"
 #include "documents/writer.h"
 #include "platform/files.h"
 #include "support/test_support.h"
@@ -194,6 +195,55 @@ TEST(SafeSave, AnyFailureReplacesNothingAndLeavesNoTemporary) {
         const std::string message = saveFailureMessage(outcome);
         EXPECT_NE(message.find(c.failedFile), std::string::npos);
         EXPECT_NE(message.find(c.reason), std::string::npos);
+    }
+}
+
+// The game writes User.ini by renaming a new file over it, and takes no lock: a save made from the
+// file it read a moment ago must not replace another file that took its place since.
+TEST(SafeSave, AFileChangedOrReplacedSinceItWasReadIsNotWritten) {
+    const std::string before = "[DefaultPlayer]\r\nName=Old\r\n";
+    struct Case {
+        const char* what;
+        void (*meanwhile)(const fs::path& file, const std::string& bytes);
+        bool written;
+    };
+    const Case cases[] = {
+        {"left alone", [](const fs::path&, const std::string&) {}, true},
+        {"replaced by a rename, with the same bytes",
+         [](const fs::path& file, const std::string& bytes) {
+             writeBytes(file.string() + ".new", bytes);
+             fs::rename(file.string() + ".new", file);
+         },
+         false},
+        {"written in place", [](const fs::path& file, const std::string&) { writeBytes(file, "[X]\r\nY=1\r\n"); },
+         false},
+        {"removed", [](const fs::path& file, const std::string&) { fs::remove(file); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path file = dir.path() / "User.ini";
+        writeBytes(file, before);
+        const FileText read = ReadFile(file.string());
+        ASSERT_TRUE(read.ok);
+        const FileAsRead madeFrom{read.identity, read.text};
+        c.meanwhile(file, before);
+        const std::string onDisk = fs::exists(file) ? readBytes(file) : "";
+
+        const SaveOutcome outcome =
+            writeFilesSafely({{file.string(), "[DefaultPlayer]\r\nName=New\r\n", &madeFrom}});
+        EXPECT_EQ(outcome.ok, c.written) << outcome.reason;
+        EXPECT_EQ(outcome.changedMeanwhile, !c.written);
+        if (c.written) {
+            ASSERT_EQ(outcome.written.size(), 1u);
+            EXPECT_EQ(outcome.written[0], ReadFile(file.string()).identity) << "the file now in place is reported";
+            EXPECT_NE(outcome.written[0], read.identity);
+            continue;
+        }
+        EXPECT_EQ(fs::exists(file) ? readBytes(file) : "", onDisk) << "the other writer's file stays";
+        EXPECT_FALSE(fs::exists(dir.path() / "User.ini.bak"));
+        for (const std::string& name : namesIn(dir.path()))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
 }
 
