@@ -51,6 +51,11 @@ public:
         m_splash.messageComing();
         return m_messages ? m_messages->show(text, buttons, icon) : tk::unattendedAnswer(buttons);
     }
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon) override {
+        m_splash.messageComing();
+        return m_messages ? m_messages->choose(text, buttons, cancelIndex, icon) : cancelIndex;
+    }
 
 private:
     frmSplash& m_splash;

@@ -37,6 +37,12 @@ tk::MessageAnswer INI::message(const std::string& text, tk::MessageButtons butto
     return services.messages->show(text, buttons, icon);
 }
 
+std::size_t INI::choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                        tk::MessageIcon icon) {
+    if (!services.messages) return cancelIndex;
+    return services.messages->choose(text, buttons, cancelIndex, icon);
+}
+
 void INI::Form_Load(const LocateResult& found) {
     state.DefaultsLoaded = false;
     selectedTab = 0;

@@ -93,14 +93,19 @@ public:
     /// Reads both files of `folder` as they are now and works out what a save of the collected
     /// documents would write into them (the documents must hold the collect's values).
     void planSave(SavePlan& plan, const std::string& folder);
-    /// Settles the settings changed on both sides: asks which value to keep (message boxes: one
-    /// question for all, then one per setting when the user wants to choose), or, with
-    /// keepYoursWithoutAsking, keeps the user's and says so in saveNotes.
-    void settleConflicts(SavePlan& plan);
+    /// Settles the settings changed on both sides with the answers given so far in this save: the
+    /// file's value is put back where the answer keeps it. With keepYoursWithoutAsking a conflict
+    /// without an answer keeps the user's value, and saveNotes say so. Returns whether every conflict
+    /// has an answer.
+    bool settleConflicts(SavePlan& plan, std::vector<ConflictAnswer>& answers);
+    /// Asks about the plan's conflicts that have no answer yet: one question listing them all with
+    /// both values (keep mine for all, keep the file's for all, choose for each, cancel), then one per
+    /// setting when the user chooses for each. Adds the answers; false when the user cancelled.
+    bool askAboutConflicts(const SavePlan& plan, std::vector<ConflictAnswer>& answers);
     /// The game's process running now, as findRunningGame describes it; tests put a stand-in here.
     std::function<std::optional<std::string>()> runningGameProbe;
-    /// Before a save or a restore: when the game runs, asks kGameRunningMessage with Yes (save anyway)
-    /// and No (cancel). Returns whether to go on.
+    /// Before a save or a restore: when the game runs, asks kGameRunningMessage with "Save Anyway" and
+    /// "Cancel". Returns whether to go on.
     bool gameAllowsSave();
     /// Once at start, after Form_Load: says so when the game runs, so the user knows before editing.
     void checkGameAtStart();
@@ -201,6 +206,10 @@ public:
     /// Shows a message box with the caption "Brevane"; a no-op without a message service.
     tk::MessageAnswer message(const std::string& text, tk::MessageButtons buttons = tk::MessageButtons::Ok,
                               tk::MessageIcon icon = tk::MessageIcon::None);
+    /// A message box with the caption "Brevane" and buttons with the words given; the index of the one
+    /// pressed, `cancelIndex` for Escape and without a message service.
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon = tk::MessageIcon::Question);
 
 private:
     /// Remembers the files' bytes, which files they are (when known) and the documents as what the

@@ -37,8 +37,8 @@ INI::PendingChanges INI::pendingChanges() {
     for (const FileNow* now : {&plan.userNow, &plan.gameNow}) {
         const std::string& bytes = now == &plan.userNow ? result.userBytes : result.gameBytes;
         // A file Save would create is compared with nothing, as diff -N shows it.
-        result.diff += unifiedDiff(now->exists ? "a/" + now->name : std::string("/dev/null"), "b/" + now->name,
-                                   now->bytes, bytes);
+        result.diff += unifiedFileDiff(now->exists ? "a/" + now->name : std::string("/dev/null"), "b/" + now->name,
+                                       now->bytes, bytes);
     }
     result.ok = true;
     return result;

@@ -73,8 +73,8 @@ BackupRestore reviewBackupRestore(const std::string& folder, int generation) {
             review.error = "Nothing was restored: " + path + " could not be read: " + now.error;
             return review;
         }
-        review.diff += unifiedDiff(fileMissing ? std::string("/dev/null") : std::string("a/") + name,
-                                   std::string("b/") + name, now.text, backup.text);
+        review.diff += unifiedFileDiff(fileMissing ? std::string("/dev/null") : std::string("a/") + name,
+                                       std::string("b/") + name, now.text, backup.text);
         review.files.push_back({path, backup.text});
     }
     review.ok = true;

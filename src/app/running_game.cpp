@@ -13,9 +13,9 @@ std::optional<std::string> runningGame(const INI& ini) {
 bool INI::gameAllowsSave() {
     const std::optional<std::string> game = runningGame(*this);
     if (!game) return true;
-    return message(std::string(kGameRunningMessage) + "\r\n\r\n(" + *game +
-                       ")\r\n\r\nSave anyway? Yes saves now, No cancels the save.",
-                   tk::MessageButtons::YesNo, tk::MessageIcon::Warning) == tk::MessageAnswer::Yes;
+    enum { SaveAnyway, Cancel };
+    return choose(std::string(kGameRunningMessage) + "\r\n\r\n(" + *game + ")", {"Save Anyway", "Cancel"}, Cancel,
+                  tk::MessageIcon::Warning) == SaveAnyway;
 }
 
 void INI::checkGameAtStart() {

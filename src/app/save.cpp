@@ -82,32 +82,39 @@ bool INI::saveDocuments() {
         message(notice, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
 
     // Another save of this folder (a second window, brevane-cli) finishes first; then the files are
-    // read as that save left them.
-    SaveLock lock;
-    if (const std::string error = lock.acquire(state.SystemFolder); !error.empty()) {
-        message(error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
-        return false;
-    }
-    // The game does not take the lock: when it writes or replaces a file between the reading and the
-    // writing, the files are read again and the edits carried onto them anew.
+    // read as that save left them. The game does not take the lock: when it writes or replaces a file
+    // between the reading and the writing, the files are read again and the edits carried onto them anew.
     constexpr int kAttempts = 5;
+    SaveLock lock;
     std::unique_ptr<SavePlan> plan;
+    std::vector<ConflictAnswer> answers;
     SaveOutcome outcome;
     std::string userBytes, gameBytes;
-    for (int attempt = 1;; ++attempt) {
+    for (int attempt = 1;;) {
+        if (!lock.held())
+            if (const std::string error = lock.acquire(state.SystemFolder); !error.empty()) {
+                message(error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
+                return false;
+            }
         plan = std::make_unique<SavePlan>();
         planSave(*plan, state.SystemFolder);
         if (!plan->ok) {
             message("Nothing was saved: " + plan->error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
             return false;
         }
-        settleConflicts(*plan);
+        if (!settleConflicts(*plan, answers)) {
+            // The user may take their time: meanwhile another save of the folder must not wait and
+            // fail. The files are read again afterwards, and only settings newly in conflict asked about.
+            lock.release();
+            if (!askAboutConflicts(*plan, answers)) return false;
+            continue;
+        }
         userBytes = plan->userBytes();
         gameBytes = plan->gameBytes();
         outcome = writeFilesSafely(
             {{plan->folder + "User.ini", userBytes, plan->userNow.exists ? &plan->userNow : nullptr},
              {plan->folder + "UT2004.ini", gameBytes, plan->gameNow.exists ? &plan->gameNow : nullptr}});
-        if (outcome.ok || !outcome.changedMeanwhile || attempt == kAttempts) break;
+        if (outcome.ok || !outcome.changedMeanwhile || attempt++ == kAttempts) break;
     }
     if (!outcome.ok) {
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);

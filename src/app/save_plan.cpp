@@ -13,6 +13,17 @@ std::string SaveConflict::describe() const {
            (userIni ? "User.ini" : "UT2004.ini");
 }
 
+ConflictAnswer::ConflictAnswer(const SaveConflict& conflict, bool keep)
+    : userIni(conflict.userIni), section(conflict.change.section), key(conflict.change.key),
+      diskKey(conflict.change.diskKey), diskValue(conflict.change.diskValue), mineKey(conflict.change.mineKey),
+      mineValue(conflict.change.mineValue), keepMine(keep) {}
+
+bool ConflictAnswer::answers(const SaveConflict& conflict) const {
+    const CarriedChange& c = conflict.change;
+    return userIni == conflict.userIni && section == c.section && key == c.key && diskKey == c.diskKey &&
+           diskValue == c.diskValue && mineKey == c.mineKey && mineValue == c.mineValue;
+}
+
 void SavePlan::keepTheFiles(std::size_t index) {
     const SaveConflict& conflict = conflicts.at(index);
     ConfigDocument& doc = conflict.userIni ? carriedUser : carriedGame;

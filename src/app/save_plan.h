@@ -29,6 +29,18 @@ struct SaveConflict {
     std::string describe() const;
 };
 
+/// What the user answered about a setting changed on both sides. It holds while the setting stands as
+/// it did then: when the file's value changes again (the files are read again after the question),
+/// that is a new conflict, asked about anew.
+struct ConflictAnswer {
+    bool userIni = true;
+    std::string section, key, diskKey, diskValue, mineKey, mineValue;
+    bool keepMine = true;
+
+    explicit ConflictAnswer(const SaveConflict& conflict, bool keepMine);
+    bool answers(const SaveConflict& conflict) const;
+};
+
 struct SavePlan {
     SavePlan() = default;
     SavePlan(const SavePlan&) = delete; // it points into itself

@@ -33,6 +33,12 @@ struct CollectedMessages : tk::MessageBoxService {
         texts.push_back(text);
         return tk::unattendedAnswer(buttons);
     }
+    // Nobody is there to choose: the cautious answer, which writes nothing.
+    std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
+                       tk::MessageIcon) override {
+        texts.push_back(text);
+        return cancelIndex;
+    }
 };
 
 void printMessages(CollectedMessages& messages, std::ostream& err) {
@@ -179,21 +185,17 @@ void printRows(const std::vector<RowInfo>& rows, bool json, std::ostream& out) {
         for (const RowInfo& row : rows) {
             out << (first ? "\n" : ",\n");
             first = false;
-            out << "  {\"name\": " << jsonString(row.name)
-                << ", \"caption\": " << jsonString(row.caption)
-                << ", \"file\": " << jsonString(fileName(row.file))
-                << ", \"section\": " << jsonString(row.section)
-                << ", \"key\": " << jsonString(row.key)
-                << ", \"value\": " << jsonString(shownValue(row)) << "}";
+            out << "  {\"name\": " << jsonString(row.name) << ", \"caption\": " << jsonString(row.caption)
+                << ", \"file\": " << jsonString(fileName(row.file)) << ", \"section\": " << jsonString(row.section)
+                << ", \"key\": " << jsonString(row.key) << ", \"value\": " << jsonString(shownValue(row)) << "}";
         }
         out << (first ? "]\n" : "\n]\n");
         return;
     }
     out << "name\tvalue\tfile\tsection\tkey\tcaption\n";
     for (const RowInfo& row : rows)
-        out << row.name << '\t' << shownValue(row) << '\t'
-            << fileName(row.file) << '\t' << row.section << '\t' << row.key
-            << '\t' << row.caption << '\n';
+        out << row.name << '\t' << shownValue(row) << '\t' << fileName(row.file) << '\t' << row.section << '\t'
+            << row.key << '\t' << row.caption << '\n';
 }
 
 int show(const std::string& dir, bool json, const std::vector<std::string>& names,

@@ -4,7 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/file_form.h"
+
 namespace brevane {
+
+std::string textForDiff(const std::string& bytes) {
+    const FileForm form = detectForm(bytes);
+    if (form.encoding != TextEncoding::Utf16Le) return bytes;
+    return decodeText(std::string_view(bytes).substr(byteOrderMark(form).size()), form.encoding);
+}
+
+std::string unifiedFileDiff(const std::string& oldName, const std::string& newName, const std::string& oldBytes,
+                            const std::string& newBytes) {
+    return unifiedDiff(oldName, newName, textForDiff(oldBytes), textForDiff(newBytes));
+}
 
 namespace {
 

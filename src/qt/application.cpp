@@ -70,6 +70,11 @@ int runBrevane(int argc, char** argv) {
             std::fprintf(stderr, "Brevane: %s\n", text.c_str());
             return tk::unattendedAnswer(buttons);
         }
+        std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
+                           tk::MessageIcon) override {
+            std::fprintf(stderr, "Brevane: %s\n", text.c_str());
+            return cancelIndex;
+        }
     } printed;
     QtFileDialogs files;
     QtShell shell;

@@ -30,16 +30,48 @@ QString toQtFilter(const std::string& filter) {
 }
 } // namespace
 
-tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
-    QMessageBox box(QApplication::activeWindow());
+namespace {
+void setUp(QMessageBox& box, const std::string& text, tk::MessageIcon icon) {
     box.setWindowTitle("Brevane");
     box.setText(pathTextToQt(text).replace("\r\n", "\n"));
     switch (icon) {
-    case tk::MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case tk::MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case tk::MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case tk::MessageIcon::None: break;
+    case tk::MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case tk::MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case tk::MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case tk::MessageIcon::None:
+        break;
     }
+}
+} // namespace
+
+std::size_t QtMessageBoxes::choose(const std::string& text, const std::vector<std::string>& buttons,
+                                   std::size_t cancelIndex, tk::MessageIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    setUp(box, text, icon);
+    std::vector<QPushButton*> pushed;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        // Words such as "Keep the File's" are shown as given: an ampersand is no access-key marker here.
+        QString caption = QString::fromStdString(buttons[i]).replace('&', "&&");
+        pushed.push_back(
+            box.addButton(caption, i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::ActionRole));
+    }
+    if (!pushed.empty()) box.setDefaultButton(pushed.front());
+    if (cancelIndex < pushed.size()) box.setEscapeButton(pushed[cancelIndex]);
+    box.exec();
+    for (std::size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i]) return i;
+    return cancelIndex;
+}
+
+tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    setUp(box, text, icon);
     // Escape and the title bar's close button give the escape button's answer: Cancel where a step
     // would drop edits, so that a reflex never loses them.
     switch (buttons) {
@@ -118,6 +150,8 @@ std::string QtFileDialogs::chooseFolder(const std::string& title, const std::str
     return folder.isEmpty() ? std::string() : QFile::encodeName(folder).toStdString();
 }
 
-void QtShell::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(toQt(url))); }
+void QtShell::openUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(toQt(url)));
+}
 
 } // namespace brevane::qt

@@ -9,6 +9,8 @@ namespace brevane::qt {
 class QtMessageBoxes : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon) override;
 };
 
 class QtFileDialogs : public tk::FileDialogService {

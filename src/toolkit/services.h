@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the platform beyond its own controls. Qt implements these; tests script
 // them. All texts are UTF-8; paths and folders are the system's file name bytes (UTF-8 here too).
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     virtual ~MessageBoxService() = default;
     /// Shows a modal message box with the caption "Brevane" and blocks until it is answered.
     virtual MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon) = 0;
+    /// Shows a modal message box with the caption "Brevane" and one button for each of `buttons`, with
+    /// those words, in that order (the first is the default), and blocks until one is pressed. Returns
+    /// the index of the button pressed; Escape and the title bar's close button give `cancelIndex`.
+    virtual std::size_t choose(const std::string& text, const std::vector<std::string>& buttons,
+                               std::size_t cancelIndex, MessageIcon icon) = 0;
 };
 
 class StatusService {

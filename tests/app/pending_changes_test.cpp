@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ini.h"
+#include "documents/file_form.h"
 #include "support/scripted_services.h"
 #include "support/test_support.h"
 #include "toolkit/check_box.h"
@@ -69,7 +70,8 @@ TEST(PendingChanges, ComparesWithTheFolderTheSaveWritesTo) {
     std::filesystem::create_directory(installation.path() / "UT2004.ini");
     const brevane::INI::PendingChanges unreadable = w.ini.pendingChanges();
     EXPECT_FALSE(unreadable.ok);
-    EXPECT_NE(unreadable.error.find(installation.folder() + "UT2004.ini: "), std::string::npos) << unreadable.error;
+    EXPECT_NE(unreadable.error.find(installation.folder() + "UT2004.ini: "), std::string::npos)
+        << unreadable.error;
     // The menu command says so in a message box instead of showing a review.
     int reviews = 0;
     w.ini.showReview = [&](const brevane::INI::PendingChanges&) { ++reviews; };
@@ -79,6 +81,37 @@ TEST(PendingChanges, ComparesWithTheFolderTheSaveWritesTo) {
     EXPECT_EQ(reviews, 0);
     w.ini.state.documentsLoaded = false;
     EXPECT_FALSE(w.ini.pendingChanges().ok);
+}
+
+// The engine writes UTF-16 when a name needs it: the diffs show that file's text, not its bytes with a
+// NUL after every letter.
+TEST(PendingChanges, AUtf16FileIsComparedAsTextAndSoIsItsBackup) {
+    TempDir dir;
+    std::string user(brevane::byteOrderMark({brevane::TextEncoding::Utf16Le, true}));
+    brevane::encodeText(readBytes(assetsDir() / "Default/User.ini"), brevane::TextEncoding::Utf16Le, user);
+    writeBytes(dir.path() / "User.ini", user);
+    writeBytes(dir.path() / "UT2004.ini", readBytes(assetsDir() / "Default/UT2004.ini"));
+    ScriptedServices s;
+    brevane::INI ini{s.services(), "/nonexistent/"};
+    ini.state.SystemFolder = ini.state.InstalledSystemFolder = dir.folder();
+    ini.Load_INI_Form();
+    ASSERT_TRUE(ini.state.documentsLoaded);
+    dynamic_cast<tk::TextBox&>(*ini.form.find("tbx_FOV")).userTypes("100");
+
+    const brevane::INI::PendingChanges pending = ini.pendingChanges();
+    ASSERT_TRUE(pending.ok) << pending.error;
+    EXPECT_NE(pending.diff.find("--- a/User.ini\n+++ b/User.ini\n"), std::string::npos) << pending.diff;
+    EXPECT_NE(pending.diff.find("\n-DesiredFOV=90.000000\r\n+DesiredFOV=100\r\n"), std::string::npos)
+        << pending.diff;
+    EXPECT_EQ(pending.diff.find('\0'), std::string::npos);
+    EXPECT_EQ(pending.diff.find("\xFF\xFE"), std::string::npos) << "no byte-order mark in the text";
+
+    ASSERT_TRUE(ini.saveDocuments());
+    const brevane::BackupRestore restore = brevane::reviewBackupRestore(dir.folder());
+    ASSERT_TRUE(restore.ok) << restore.error;
+    EXPECT_NE(restore.diff.find("\n-DesiredFOV=100\r\n+DesiredFOV=90.000000\r\n"), std::string::npos)
+        << restore.diff;
+    EXPECT_EQ(restore.diff.find('\0'), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // question whose answer is honoured.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 
 #include "app/ini.h"
@@ -14,6 +15,15 @@ namespace {
 
 using namespace testing_support;
 using tk::MessageAnswer;
+
+/// Types into a text box of the window as a user does: focus in, the text, focus out.
+void typeInto(brevane::INI& ini, const char* control, const std::string& text) {
+    auto* box = dynamic_cast<tk::TextBox*>(ini.form.find(control));
+    ASSERT_NE(box, nullptr) << control;
+    ini.form.setFocus(box);
+    box->setText(text);
+    ini.form.setFocus(&ini.pb_Player);
+}
 
 /// The window on a copy of the bundled default files.
 struct Window {
@@ -36,13 +46,7 @@ struct Window {
         bytes.replace(at, from.size(), to);
         writeBytes(dir.path() / name, bytes);
     }
-    void type(const char* control, const std::string& text) {
-        auto* box = dynamic_cast<tk::TextBox*>(ini.form.find(control));
-        ASSERT_NE(box, nullptr) << control;
-        ini.form.setFocus(box);
-        box->setText(text);
-        ini.form.setFocus(&ini.pb_Player);
-    }
+    void type(const char* control, const std::string& text) { typeInto(ini, control, text); }
 };
 
 bool has(const std::string& bytes, const std::string& line) {
@@ -115,63 +119,108 @@ TEST(SaveOntoCurrentFiles, AnUnchangedFileIsSavedAsBeforeAndTheNextSaveStartsFro
     EXPECT_TRUE(w.s.messages.shown.empty());
 }
 
+/// The window with Name and DesiredFOV changed both on disk and by the user.
+struct ChangedOnBothSides : Window {
+    ChangedOnBothSides() {
+        changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+        changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=120.000000");
+        changeOnDisk("User.ini", "[Engine.Pawn]", "[Engine.Pawn]\r\nOther=1");
+        type("tbx_Name", "Mine");
+        type("tbx_FOV", "100");
+    }
+};
+
+const std::vector<std::string> kForAllButtons = {"Keep Mine for All", "Keep the File's for All", "Choose for Each",
+                                                 "Cancel"};
+const std::vector<std::string> kEachButtons = {"Keep Mine", "Keep the File's", "Cancel"};
+
 TEST(SaveOntoCurrentFiles, ASettingChangedOnBothSidesAsksAndEachAnswerIsHonoured) {
     struct Case {
         const char* what;
-        std::vector<MessageAnswer> answers;
+        std::deque<std::string> picks;
         const char* name; // the line saved for Name
         const char* fov;  // the line saved for DesiredFOV
-        std::size_t questions;
     };
     const Case cases[] = {
-        {"keep all mine", {MessageAnswer::Yes}, "Name=Mine", "DesiredFOV=100", 1},
-        {"keep all the file's",
-         {MessageAnswer::No, MessageAnswer::Yes},
-         "Name=Theirs",
-         "DesiredFOV=120.000000",
-         2},
+        {"keep all mine", {"Keep Mine for All"}, "Name=Mine", "DesiredFOV=100"},
+        {"keep all the file's", {"Keep the File's for All"}, "Name=Theirs", "DesiredFOV=120.000000"},
         {"choose: mine, the file's",
-         {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::No},
+         {"Choose for Each", "Keep Mine", "Keep the File's"},
          "Name=Mine",
-         "DesiredFOV=120.000000",
-         4},
+         "DesiredFOV=120.000000"},
         {"choose: the file's, mine",
-         {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes},
+         {"Choose for Each", "Keep the File's", "Keep Mine"},
          "Name=Theirs",
-         "DesiredFOV=100",
-         4},
+         "DesiredFOV=100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Window w;
-        w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
-        w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=120.000000");
-        w.changeOnDisk("User.ini", "[Engine.Pawn]", "[Engine.Pawn]\r\nOther=1");
-        w.type("tbx_Name", "Mine");
-        w.type("tbx_FOV", "100");
-        w.s.messages.answers.assign(c.answers.begin(), c.answers.end());
+        ChangedOnBothSides w;
+        w.s.messages.picks = c.picks;
         ASSERT_TRUE(w.ini.saveDocuments());
-        ASSERT_EQ(w.s.messages.shown.size(), c.questions);
+        ASSERT_EQ(w.s.messages.shown.size(), c.picks.size());
         const std::string& first = w.s.messages.shown[0].text;
         EXPECT_NE(first.find("Name"), std::string::npos) << first;
         EXPECT_NE(first.find("Theirs"), std::string::npos) << "both values are listed: " << first;
         EXPECT_NE(first.find("120.000000"), std::string::npos) << first;
-        EXPECT_EQ(w.s.messages.shown[0].buttons, tk::MessageButtons::YesNo);
+        EXPECT_EQ(w.s.messages.shown[0].choices, kForAllButtons);
+        for (std::size_t i = 1; i < w.s.messages.shown.size(); ++i)
+            EXPECT_EQ(w.s.messages.shown[i].choices, kEachButtons);
         EXPECT_TRUE(has(w.user(), c.name)) << w.user().substr(0, 200);
         EXPECT_TRUE(has(w.user(), c.fov));
         EXPECT_TRUE(has(w.user(), "Other=1")) << "the rest of the file's changes stay whatever the answers";
     }
 }
 
-TEST(SaveOntoCurrentFiles, OneConflictIsOneQuestionAndNoKeepsTheFiles) {
+TEST(SaveOntoCurrentFiles, CancelOrEscapeAtAnyQuestionWritesNothing) {
+    for (const std::deque<std::string>& picks : {std::deque<std::string>{"Cancel"}, std::deque<std::string>{},
+                                                 std::deque<std::string>{"Choose for Each", "Keep Mine"}}) {
+        ChangedOnBothSides w;
+        const std::string before = w.user();
+        w.s.messages.picks = picks;
+        EXPECT_FALSE(w.ini.saveDocuments());
+        EXPECT_EQ(w.user(), before);
+        EXPECT_FALSE(std::filesystem::exists(w.dir.path() / "User.ini.bak"));
+        EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_Name"))->text(), "Mine") << "the edit stays";
+    }
+}
+
+TEST(SaveOntoCurrentFiles, OneConflictIsOneQuestionAndTheFilesValueCanBeKept) {
     Window w;
     w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
     w.type("tbx_Name", "Mine");
-    w.s.messages.answers = {MessageAnswer::No};
+    w.s.messages.picks = {"Keep the File's"};
     ASSERT_TRUE(w.ini.saveDocuments());
     ASSERT_EQ(w.s.messages.shown.size(), 1u);
+    EXPECT_EQ(w.s.messages.shown[0].choices, kEachButtons);
     EXPECT_TRUE(has(w.user(), "Name=Theirs"));
     EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_Name"))->text(), "Theirs");
+}
+
+// While the user thinks about the question, the folder is not locked: `brevane-cli set` or a second
+// window saves meanwhile, and the answered save is carried onto what that one wrote.
+TEST(SaveOntoCurrentFiles, AnotherSaveGoesAheadWhileTheQuestionIsOpen) {
+    ChangedOnBothSides w;
+    ScriptedServices otherServices;
+    brevane::INI other{otherServices.services(), BREVANE_BIN_DIR "/"};
+    other.keepYoursWithoutAsking = true;
+    other.Form_Load(pathsFor(w.dir.folder()));
+    bool otherSaved = false;
+    w.s.messages.whileOpen = [&](const ScriptedMessages::Shown&) {
+        if (w.s.messages.shown.size() != 1) return;
+        typeInto(other, "tbx_FOV", "130");
+        otherSaved = other.saveDocuments();
+    };
+    w.s.messages.picks = {"Keep Mine for All", "Keep the File's"};
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(otherSaved) << "the other save did not wait for the question";
+    ASSERT_EQ(w.s.messages.shown.size(), 2u) << "DesiredFOV changed on disk again: asked anew";
+    const std::string& again = w.s.messages.shown[1].text;
+    EXPECT_NE(again.find("DesiredFOV"), std::string::npos) << again;
+    EXPECT_NE(again.find("130"), std::string::npos) << again;
+    EXPECT_EQ(again.find("Name in"), std::string::npos) << "Name was answered and did not change: " << again;
+    EXPECT_TRUE(has(w.user(), "Name=Mine"));
+    EXPECT_TRUE(has(w.user(), "DesiredFOV=130")) << "the other save's change stays";
 }
 
 TEST(SaveOntoCurrentFiles, TheCommandLineKeepsTheUsersValueAndSaysSo) {

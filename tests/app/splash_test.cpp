@@ -65,6 +65,11 @@ TEST(Splash, AStartUpMessageHidesTheSplashFirstAndBrowsePicksTheGame) {
             events->push_back("message");
             return buttons == tk::MessageButtons::OkBrowse ? tk::MessageAnswer::Browse : tk::MessageAnswer::Ok;
         }
+        std::size_t choose(const std::string&, const std::vector<std::string>&, std::size_t cancelIndex,
+                           tk::MessageIcon) override {
+            events->push_back("message");
+            return cancelIndex;
+        }
     } messages;
     messages.events = &events;
     brevane::MessagesOverSplash overSplash(splash, &messages);

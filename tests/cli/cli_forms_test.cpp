@@ -154,6 +154,11 @@ TEST(CliForms, AUtf16PairStaysUtf16WithItsMark) {
     const Form& utf16 = kForms[7];
     const std::string user = defaultFile("User.ini");
     FormFolder folder(utf16, user, defaultFile("UT2004.ini"));
+    // The dry run shows the file's text: a diff of its bytes would put a NUL after every letter.
+    const CliRun dry = cli({"set", folder.path(), "tbx_FOV=100", "--dry-run"});
+    ASSERT_EQ(dry.code, 0) << dry.err;
+    EXPECT_NE(dry.out.find("\n-DesiredFOV=90.000000\r\n+DesiredFOV=100\r\n"), std::string::npos) << dry.out;
+    EXPECT_EQ(dry.out.find('\0'), std::string::npos);
     ASSERT_EQ(cli({"set", folder.path(), "tbx_FOV=100"}).code, 0);
     const std::string saved = folder.read("User.ini");
     EXPECT_EQ(saved.substr(0, 2), "\xFF\xFE");

@@ -24,6 +24,12 @@ struct SlowMessages : tk::MessageBoxService {
         if (whileOpen) whileOpen();
         return tk::MessageAnswer::Ok;
     }
+    std::size_t choose(const std::string&, const std::vector<std::string>&, std::size_t cancelIndex,
+                       tk::MessageIcon) override {
+        ++shown;
+        if (whileOpen) whileOpen();
+        return cancelIndex;
+    }
 };
 
 TEST(Startup, AMessageAnsweredAfterTheSplashTimeStillBringsUpTheMainWindow) {

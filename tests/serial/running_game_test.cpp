@@ -140,12 +140,15 @@ TEST(RunningGame, TheWindowAsksBeforeSavingAndSaveAnywaySaves) {
     ini.checkGameAtStart();
     ASSERT_EQ(s.messages.shown.size(), 1u);
     s.messages.shown.clear();
-    s.messages.answers = {tk::MessageAnswer::No};
+    s.messages.picks = {"Cancel"};
     ini.frmFileSave_Click();
     ASSERT_EQ(s.messages.shown.size(), 1u);
     EXPECT_NE(s.messages.shown[0].text.find(brevane::kGameRunningMessage), std::string::npos);
+    EXPECT_EQ(s.messages.shown[0].choices, (std::vector<std::string>{"Save Anyway", "Cancel"}));
     EXPECT_FALSE(fs::exists(f.dir.path() / "User.ini.bak")) << "Cancel writes nothing";
-    s.messages.answers = {tk::MessageAnswer::Yes};
+    ini.frmFileSave_Click();
+    EXPECT_FALSE(fs::exists(f.dir.path() / "User.ini.bak")) << "Escape cancels too";
+    s.messages.picks = {"Save Anyway"};
     ini.frmFileSave_Click();
     EXPECT_TRUE(fs::exists(f.dir.path() / "User.ini.bak")) << "Save Anyway saves";
 }

@@ -12,9 +12,14 @@ namespace settings_test {
 
 class RecordingMessages : public tk::MessageBoxService {
 public:
-    tk::MessageAnswer show(const std::string &text, tk::MessageButtons, tk::MessageIcon) override {
+    tk::MessageAnswer show(const std::string& text, tk::MessageButtons, tk::MessageIcon) override {
         shown.push_back(text);
         return tk::MessageAnswer::Ok;
+    }
+    std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
+                       tk::MessageIcon) override {
+        shown.push_back(text);
+        return cancelIndex;
     }
     std::vector<std::string> shown;
 };
@@ -24,7 +29,7 @@ struct PageHarness {
     brevane::INI ini{tk::Services{&messages}, "/program/"};
 
     /// Puts the texts into the documents the way a full load reads them.
-    void open(const std::string &userText, const std::string &gameText = {}) {
+    void open(const std::string& userText, const std::string& gameText = {}) {
         ini.state.userIni.load(userText);
         ini.state.gameIni.load(gameText);
         ini.state.documentsLoaded = true;
@@ -32,7 +37,7 @@ struct PageHarness {
 };
 
 /// The lines of `doc` as written: key=value for key lines, the rest as read.
-inline std::vector<std::string> writtenLines(const brevane::ConfigDocument &doc) {
+inline std::vector<std::string> writtenLines(const brevane::ConfigDocument& doc) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < doc.lineCount(); ++i)
         out.push_back(doc.kinds[i] == brevane::LineKind::KeyValue ? doc.keys[i] + "=" + doc.values[i]

@@ -2,8 +2,11 @@
 // Scripted stand-ins for the platform services: they record what the program asked and answer
 // from a queue the test fills (the way a person would have answered).
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "toolkit/services.h"
 
@@ -14,17 +17,35 @@ struct ScriptedMessages : tk::MessageBoxService {
         std::string text;
         tk::MessageButtons buttons;
         tk::MessageIcon icon;
+        std::vector<std::string> choices; ///< the buttons' words of a choice (choose); empty for show
     };
     std::vector<Shown> shown;
     std::deque<tk::MessageAnswer> answers; ///< empty: Ok / No
+    /// The buttons pressed in choices, by their words; empty: Escape (the cancel index).
+    std::deque<std::string> picks;
+    /// Runs while a message is open, as if the user took their time: another program may act then.
+    std::function<void(const Shown&)> whileOpen;
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override {
-        shown.push_back({text, buttons, icon});
+        shown.push_back({text, buttons, icon, {}});
+        if (whileOpen) whileOpen(shown.back());
         if (!answers.empty()) {
             auto a = answers.front();
             answers.pop_front();
             return a;
         }
         return tk::unattendedAnswer(buttons);
+    }
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon) override {
+        shown.push_back({text, tk::MessageButtons::Ok, icon, buttons});
+        if (whileOpen) whileOpen(shown.back());
+        if (picks.empty()) return cancelIndex;
+        const std::string pick = picks.front();
+        picks.pop_front();
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == pick) return i;
+        ADD_FAILURE() << "no button \"" << pick << "\" in: " << text;
+        return cancelIndex;
     }
     /// The texts shown, in order.
     std::vector<std::string> texts() const {
@@ -46,9 +67,9 @@ struct ScriptedFileDialogs : tk::FileDialogService {
         std::string filter, defaultExt, initialDir;
     };
     std::vector<Asked> asked;
-    std::vector<std::string> initialDirs;  ///< the folder each dialog started in
-    std::deque<std::string> answers;       ///< the next answers, one per dialog
-    std::string nextPath;                  ///< the answer once `answers` is used up ("" = cancel)
+    std::vector<std::string> initialDirs; ///< the folder each dialog started in
+    std::deque<std::string> answers;      ///< the next answers, one per dialog
+    std::string nextPath;                 ///< the answer once `answers` is used up ("" = cancel)
     std::string next() {
         initialDirs.push_back(asked.back().initialDir);
         if (answers.empty()) return nextPath;
@@ -105,7 +126,8 @@ struct RecordingMedia : tk::MediaBackend {
     /// Just the commands, in order.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const Command& c : commands) out.push_back(c.cmd);
+        for (const Command& c : commands)
+            out.push_back(c.cmd);
         return out;
     }
 };
