@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "win32/win_text.h"
@@ -158,20 +159,25 @@ TaskDialogIndirectFunction taskDialogIndirect() {
 /// The first button of a task dialog's own; Cancel keeps IDCANCEL so that Escape presses it.
 constexpr int kFirstButtonId = 1000;
 
-tk::MessageAnswer askWithPlainBox(const std::wstring& content, const ButtonRow& row, UINT iconStyle) {
-    // Only the shapes a plain box has: one, two or three buttons, answered in the row's order.
-    const std::size_t count = row.buttons.size();
+/// A plain message box in place of a task dialog: only its own shapes, one, two or three buttons,
+/// pressed in the words' order (Yes, No, Cancel). nullopt for Escape and the close button.
+std::optional<std::size_t> pressInPlainBox(const std::wstring& content, std::size_t count,
+                                           std::optional<std::size_t> cancelIndex, UINT iconStyle) {
     const UINT style = count >= 3 ? MB_YESNOCANCEL : count == 2 ? MB_YESNO : MB_OK;
     const int answer =
         MessageBoxW(GetActiveWindow(), content.c_str(), L"Brevane", style | iconStyle | MB_TASKMODAL);
-    if (count >= 2 && answer == IDYES) return row.buttons[0].second;
-    if (count >= 2 && answer == IDNO) return row.buttons[1].second;
-    if (count == 1 && answer == IDOK) return row.buttons[0].second;
-    return row.onEscape;
+    if (count >= 2 && answer == IDYES) return 0;
+    if (count >= 2 && answer == IDNO) return 1;
+    if (count == 1 && answer == IDOK) return 0;
+    if (count >= 3 && answer == IDCANCEL && cancelIndex == 2) return 2;
+    return std::nullopt;
 }
 
-/// Shows `text` with the buttons of `row` and returns the answer of the one pressed.
-tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, tk::MessageIcon icon) {
+/// Shows `text` with one button for each of `words`, left to right (the first is the default), and
+/// returns the index of the one pressed; nullopt for Escape and the close button. The button at
+/// `cancelIndex`, when there is one, is the dialog's own Cancel, which Escape presses.
+std::optional<std::size_t> pressButton(const std::string& text, const std::vector<std::wstring>& words,
+                                       std::optional<std::size_t> cancelIndex, tk::MessageIcon icon) {
     const std::wstring content = withoutCarriageReturns(wideFromUtf8(text));
     UINT iconStyle = 0;
     const wchar_t* iconName = nullptr;
@@ -192,18 +198,15 @@ tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, 
         break;
     }
     const TaskDialogIndirectFunction taskDialog = taskDialogIndirect();
-    if (!taskDialog) return askWithPlainBox(content, row, iconStyle);
+    if (!taskDialog || words.empty()) return pressInPlainBox(content, words.size(), cancelIndex, iconStyle);
 
     std::vector<TASKDIALOG_BUTTON> buttons;
-    for (std::size_t i = 0; i < row.buttons.size(); ++i) {
-        const bool cancel = row.buttons[i].second == tk::MessageAnswer::Cancel;
-        buttons.push_back(
-            {cancel ? IDCANCEL : kFirstButtonId + static_cast<int>(i), row.buttons[i].first.c_str()});
-    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        buttons.push_back({i == cancelIndex ? IDCANCEL : kFirstButtonId + static_cast<int>(i), words[i].c_str()});
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
     config.hwndParent = GetActiveWindow();
-    // Escape and the close button are allowed everywhere; they give the row's escape answer.
+    // Escape and the close button are allowed everywhere; they give the caller's escape answer.
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.pszWindowTitle = L"Brevane";
     config.pszContent = content.c_str();
@@ -215,10 +218,23 @@ tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, 
         config.hMainIcon = LoadIconW(nullptr, iconName);
     }
     int pressed = 0;
-    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return askWithPlainBox(content, row, iconStyle);
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr)))
+        return pressInPlainBox(content, words.size(), cancelIndex, iconStyle);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i].nButtonID == pressed) return row.buttons[i].second;
-    return row.onEscape;
+        if (buttons[i].nButtonID == pressed) return i;
+    return std::nullopt;
+}
+
+/// Shows `text` with the buttons of `row` and returns the answer of the one pressed.
+tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, tk::MessageIcon icon) {
+    std::vector<std::wstring> words;
+    std::optional<std::size_t> cancelIndex;
+    for (std::size_t i = 0; i < row.buttons.size(); ++i) {
+        words.push_back(row.buttons[i].first);
+        if (row.buttons[i].second == tk::MessageAnswer::Cancel) cancelIndex = i;
+    }
+    const std::optional<std::size_t> pressed = pressButton(text, words, cancelIndex, icon);
+    return pressed ? row.buttons[*pressed].second : row.onEscape;
 }
 
 } // namespace
@@ -226,6 +242,14 @@ tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, 
 tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButtons buttons,
                                         tk::MessageIcon icon) {
     return askWithButtons(text, buttonsOf(buttons), icon);
+}
+
+std::size_t WinMessageBoxes::choose(const std::string& text, const std::vector<std::string>& buttons,
+                                    std::size_t cancelIndex, tk::MessageIcon icon) {
+    std::vector<std::wstring> words;
+    for (const std::string& button : buttons)
+        words.push_back(wideFromUtf8(button));
+    return pressButton(text, words, cancelIndex, icon).value_or(cancelIndex);
 }
 
 std::string WinFileDialogs::openFile(const std::string& filter, const std::string& defaultExt,
@@ -302,6 +326,12 @@ std::string WinProcessLauncher::start(const tk::LaunchRequest& request) {
 tk::MessageAnswer PrintedMessages::show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon) {
     std::fprintf(stderr, "Brevane: %s\n", text.c_str());
     return tk::unattendedAnswer(buttons);
+}
+
+std::size_t PrintedMessages::choose(const std::string& text, const std::vector<std::string>&,
+                                    std::size_t cancelIndex, tk::MessageIcon) {
+    std::fprintf(stderr, "Brevane: %s\n", text.c_str());
+    return cancelIndex; // nobody is there to choose: the answer that writes nothing
 }
 
 } // namespace brevane::win32

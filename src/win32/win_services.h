@@ -8,6 +8,8 @@ namespace brevane::win32 {
 class WinMessageBoxes : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon) override;
 };
 
 class WinFileDialogs : public tk::FileDialogService {
@@ -36,6 +38,8 @@ public:
 class PrintedMessages : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
+    std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
+                       tk::MessageIcon icon) override;
 };
 
 } // namespace brevane::win32

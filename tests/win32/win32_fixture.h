@@ -16,6 +16,11 @@ struct ScriptedMessages : tk::MessageBoxService {
         texts.push_back(text);
         return answer;
     }
+    std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
+                       tk::MessageIcon) override {
+        texts.push_back(text);
+        return cancelIndex;
+    }
     tk::MessageAnswer answer = tk::MessageAnswer::Ok;
     std::vector<std::string> texts;
 };
