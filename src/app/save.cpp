@@ -99,6 +99,7 @@ bool INI::saveDocuments() {
         plan = std::make_unique<SavePlan>();
         planSave(*plan, state.SystemFolder);
         if (!plan->ok) {
+            lock.release(); // no other save waits while the message is read
             message("Nothing was saved: " + plan->error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
             return false;
         }
@@ -117,6 +118,7 @@ bool INI::saveDocuments() {
         if (outcome.ok || !outcome.changedMeanwhile || attempt++ == kAttempts) break;
     }
     if (!outcome.ok) {
+        lock.release();
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;
     }
