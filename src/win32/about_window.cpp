@@ -1,8 +1,12 @@
 #include "win32/about_window.h"
 
+#include <algorithm>
+
 #include "app/frm_about.h"
 #include "win32/binder.h"
+#include "win32/grid_layout.h"
 #include "win32/look.h"
+#include "win32/win_text.h"
 #include "win32/window_base.h"
 
 namespace brevane::win32 {
@@ -84,7 +88,16 @@ AboutWindow::AboutWindow(tk::Services services, const std::string& programFolder
         HWND w = m_binder->label(label, m_window);
         m_binder->setFont(w, L"Verdana", points, true, underline);
         if (centred) SetWindowLongPtrW(w, GWL_STYLE, GetWindowLongPtrW(w, GWL_STYLE) | SS_CENTER);
-        MoveWindow(w, tw(480 + 120), tw(3600 + y), tw(5175 - 240), tw(h) + look.px(4), FALSE);
+        // A face a little wider than the form's at some DPI would wrap the line out of sight: the
+        // label then grows about its centre, as far as the window's own width.
+        RECT client;
+        GetClientRect(m_window, &client);
+        const int centre = tw(480 + 120) + tw(5175 - 240) / 2;
+        const int wanted = textExtent(w, wideFromUtf8(label.caption())).cx + look.px(8);
+        const int width = std::min<int>(std::max(tw(5175 - 240), wanted), client.right);
+        const int left = std::clamp<int>(centre - width / 2, 0, std::max<int>(0, client.right - width));
+        MoveWindow(w, centred ? left : tw(480 + 120), tw(3600 + y), centred ? width : tw(5175 - 240),
+                   tw(h) + look.px(4), FALSE);
         return w;
     };
     place(m_model->Label1[0], 240, 375, 15.75, true);

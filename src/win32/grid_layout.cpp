@@ -132,11 +132,10 @@ void GridNode::sizes(std::vector<int>& widths, std::vector<int>& heights, std::v
     for (auto [row, pixels] : rowMinimum)
         heights[row] = std::max(heights[row], pixels);
     if (floors) {
-        // A column of captions (or check boxes) keeps their text's width while boxes can give way.
+        // A column of captions (or check boxes) keeps their text's width while boxes give way.
         floors->assign(columns, 0);
         for (const Entry& e : m_entries)
-            if (e.columnSpan == 1 && !e.node->fillsWidth())
-                (*floors)[e.column] = std::max<int>((*floors)[e.column], e.node->hint().cx);
+            if (e.columnSpan == 1) (*floors)[e.column] = std::max((*floors)[e.column], e.node->textWidth());
     }
     // Single cells first, then spanning ones add what they still lack to the last column (row) they span
     // or to a stretching one.

@@ -20,6 +20,8 @@ public:
     /// Whether the node takes the whole width (height) of its cell, rather than its hint.
     virtual bool fillsWidth() const { return true; }
     virtual bool fillsHeight() const { return true; }
+    /// The width below which the node would cut its text (a caption); 0 for one that can give way.
+    virtual int textWidth() const { return 0; }
 };
 
 /// A window at its natural size, or at a fixed width or height.
@@ -33,8 +35,11 @@ public:
     HWND window() const { return m_window; }
     bool fillsWidth() const override { return m_fillWidth; }
     bool fillsHeight() const override { return fillHeight; }
+    int textWidth() const override { return keepsText ? hint().cx : 0; }
     /// A text area takes the whole height of its cell, where a one-line control keeps its own.
     bool fillHeight = false;
+    /// A caption, heading or check box: a grid short of room takes it from boxes before it.
+    bool keepsText = false;
     /// For a drop-down list: the height of the list below the field.
     int dropHeight = 0;
 

@@ -14,6 +14,7 @@ using std::min;
 #include "app/ini.h"
 #include "app/setting_search.h"
 #include "bindings/bind_catalogue.h"
+#include "bindings/binding_store.h"
 #include "pages/number_members.h"
 #include "pages/page_description.h"
 #include "settings/numeric_box.h"
@@ -118,6 +119,24 @@ public:
 
 private:
     int px(int units) const { return m_main.look().px(units); }
+    /// A bind box's width: the form's, or wider where the long key names at their small resting size
+    /// would not fit (a face at a high DPI grows a little more than the layout does).
+    int bindBoxWidth() const {
+        static const char* const kLongNames[] = {"MiddleMouse", "RightBracket", "NumPadPeriod", "MWheelDown",
+                                                 "GreyMinus",   "PrintScrn",    "Backslash",    "CapsLock"};
+        HDC dc = GetDC(m_page);
+        int widest = 0;
+        for (const char* name : kLongNames) {
+            const std::wstring text = wideFromUtf8(name);
+            HGDIOBJ old = SelectObject(dc, m_main.look().font(L"Verdana", restingFontSize(name), true));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SelectObject(dc, old);
+            widest = std::max<int>(widest, size.cx);
+        }
+        ReleaseDC(m_page, dc);
+        return std::max(px(kBindBoxWidth), widest + px(10));
+    }
     Binder& binder() { return m_main.binder(); }
 
     tk::Control& control(const std::string& name) {
@@ -135,7 +154,9 @@ private:
     std::unique_ptr<WindowNode> label(const std::wstring& text, bool bold = true) {
         HWND w = binder().caption(text, m_page, bold);
         const SIZE t = textExtent(w, text);
-        return std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(4)}, false);
+        auto node = std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(4)}, false);
+        node->keepsText = true;
+        return node;
     }
     /// The caption of a row, standing just before `control` in the windows' order: a screen reader
     /// names a box after the text that precedes it, and Tab passes captions by.
@@ -154,13 +175,17 @@ private:
         binder().setFont(w, L"Verdana", points, bold);
         if (bold) m_headings.push_back(w);
         const SIZE t = textExtent(w, text);
-        return std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(2)}, false);
+        auto node = std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(2)}, false);
+        node->keepsText = true;
+        return node;
     }
     std::unique_ptr<WindowNode> heading(const std::wstring& text) {
         HWND w = binder().caption(text, m_page);
         m_headings.push_back(w);
         const SIZE t = textExtent(w, text);
-        return std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(4)}, false);
+        auto node = std::make_unique<WindowNode>(w, SIZE{t.cx + px(2), t.cy + px(4)}, false);
+        node->keepsText = true;
+        return node;
     }
     std::unique_ptr<WindowNode> window(tk::Control& c, int width = 0, int height = 0) {
         HWND w = nullptr;
@@ -198,6 +223,8 @@ private:
         if (!w) throw std::logic_error("no window for control " + c.name());
         note(c);
         auto node = std::make_unique<WindowNode>(w, natural, fill, width, height);
+        node->keepsText =
+            dynamic_cast<tk::CheckBox*>(&c) || dynamic_cast<tk::OptionButton*>(&c) || dynamic_cast<tk::Label*>(&c);
         if (dynamic_cast<tk::ComboBox*>(&c)) node->dropHeight = px(300);
         if (dynamic_cast<tk::RichTextBox*>(&c)) node->fillHeight = true;
         return node;
@@ -438,7 +465,8 @@ private:
         grid->verticalSpacing = px(1);
         int row = 0;
         grid->verticalSpacing = px(2);
-        grid->columnMinimum = {{1, px(kBindBoxWidth)}, {2, px(kBindBoxWidth)}};
+        const int boxWidth = bindBoxWidth();
+        grid->columnMinimum = {{1, boxWidth}, {2, boxWidth}};
         for (const Cell& inner : cell.cells) {
             switch (inner.kind) {
             case CellKind::BindGroup: {
@@ -463,7 +491,7 @@ private:
                         smallHeading(wideFromUtf8(kBindCatalogue[action].caption), kBindCaptionPoints, false), row,
                         0);
                     for (int box : {firstKeyBox(action), secondKeyBox(action)}) {
-                        auto node = window(page.tbx_Bind[box], px(kBindBoxWidth), px(kBindBoxHeight));
+                        auto node = window(page.tbx_Bind[box], boxWidth, px(kBindBoxHeight));
                         HWND edit = binder().windowFor(&page.tbx_Bind[box]);
                         SetWindowLongPtrW(edit, GWL_STYLE, GetWindowLongPtrW(edit, GWL_STYLE) | ES_CENTER);
                         grid->add(std::move(node), row, box == firstKeyBox(action) ? 1 : 2);
