@@ -11,8 +11,7 @@ bool INI::hasEditsSinceLoad() {
     const ConfigDocument gameBefore = state.gameIni;
     const std::vector<std::string> noticesBefore = state.collectNotices;
     CollectSettings();
-    const bool edited = !changedSettingNames(columnsAsRead(state.userIni), state.userIni).empty() ||
-                        !changedSettingNames(columnsAsRead(state.gameIni), state.gameIni).empty();
+    const bool edited = !changedSettingNames(state.userIni).empty() || !changedSettingNames(state.gameIni).empty();
     state.userIni = userBefore;
     state.gameIni = gameBefore;
     state.collectNotices = noticesBefore;

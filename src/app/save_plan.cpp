@@ -105,7 +105,7 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
         carryOnto(plan, true, columnsAsRead(state.userIni), state.userIni);
     } else {
         plan.user = &state.userIni;
-        for (std::string& name : changedSettingNames(columnsAsRead(state.userIni), state.userIni))
+        for (std::string& name : changedSettingNames(state.userIni))
             plan.changedNames.push_back(std::move(name));
     }
     if (plan.inputs.speechAliasesChanged) plan.changedNames.push_back("Aliases");
@@ -114,7 +114,7 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
         carryOnto(plan, false, columnsAsRead(state.gameIni), state.gameIni);
     } else {
         plan.game = &state.gameIni;
-        for (std::string& name : changedSettingNames(columnsAsRead(state.gameIni), state.gameIni))
+        for (std::string& name : changedSettingNames(state.gameIni))
             plan.changedNames.push_back(std::move(name));
     }
     plan.ok = true;

@@ -76,6 +76,28 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+ClassifiedLine classifyLine(std::string_view line) {
+    if (line.empty()) return {};
+    if (isHeaderLine(line)) return {LineKind::Header, line, {}};
+    const std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos && eq > 0)
+        return {LineKind::KeyValue, line.substr(0, eq), line.substr(eq + 1)};
+    // A comment without "=", a header followed by a remark, or "=value" with no key: nothing the game
+    // reads by a key. Its key stays empty so that no lookup finds it (a bare "DesiredFOV" before
+    // "DesiredFOV=90" must not hide the real line), and the writer gives it back as read.
+    return {LineKind::Verbatim, {}, {}};
+}
+
+std::string_view lineAsRead(const ConfigDocument& doc, std::size_t i, std::string& scratch) {
+    const std::string_view bytes =
+        std::string_view(doc.source).substr(doc.spans.starts[i], doc.spans.contentLength(i));
+    if (doc.form.encoding != TextEncoding::Utf16Le &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return bytes;
+    scratch = decodeText(bytes, doc.form.encoding);
+    return scratch;
+}
+
 void classifyLines(ConfigDocument& doc) {
     const std::size_t count = doc.lines.size();
     doc.kinds.assign(count, LineKind::Empty);
@@ -83,23 +105,11 @@ void classifyLines(ConfigDocument& doc) {
     std::vector<std::size_t> hashes(count, hashIgnoreCase(""));
     doc.values.assign(count, std::string());
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& line = doc.lines[i];
-        if (line.empty()) continue;
-        const std::size_t eq = line.find('=');
-        if (isHeaderLine(line)) {
-            doc.kinds[i] = LineKind::Header;
-            keys[i] = line;
-        } else if (eq != std::string::npos && eq > 0) {
-            doc.kinds[i] = LineKind::KeyValue;
-            keys[i] = line.substr(0, eq);
-            doc.values[i] = line.substr(eq + 1);
-        } else {
-            // A comment without "=", a header followed by a remark, or "=value" with no key: nothing the
-            // game reads by a key. Its key stays empty so that no lookup finds it (a bare "DesiredFOV"
-            // before "DesiredFOV=90" must not hide the real line), and the writer gives it back as read.
-            doc.kinds[i] = LineKind::Verbatim;
-            continue;
-        }
+        const ClassifiedLine line = classifyLine(doc.lines[i]);
+        doc.kinds[i] = line.kind;
+        if (line.key.empty()) continue;
+        keys[i] = line.key;
+        doc.values[i] = line.value;
         hashes[i] = hashIgnoreCase(keys[i]); // while the key is still in the cache
     }
     doc.keys.assign(std::move(keys), hashes);

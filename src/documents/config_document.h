@@ -89,6 +89,17 @@ LineSpans findLines(std::string_view bytes, TextEncoding encoding, std::size_t s
 /// The lines of `text` as findLines finds them, without their endings.
 std::vector<std::string> splitLines(std::string_view text);
 
+/// One line's kind, key and value as the load classifies them (views into the line).
+struct ClassifiedLine {
+    LineKind kind = LineKind::Empty;
+    std::string_view key, value;
+};
+ClassifiedLine classifyLine(std::string_view line);
+
+/// Line `i` of `doc` as its file held it, decoded (hasSource(i) must hold). `scratch` holds the text
+/// when it had to be decoded; otherwise the view is into `doc.source` and nothing is allocated.
+std::string_view lineAsRead(const ConfigDocument& doc, std::size_t i, std::string& scratch);
+
 /// Classifies every line of `doc` and fills its kinds, keys and values (GetUserINI / GetUT2004INI).
 void classifyLines(ConfigDocument& doc);
 

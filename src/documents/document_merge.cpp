@@ -83,13 +83,15 @@ void applyMine(ConfigDocument& current, const CarriedChange& change) {
     current.values[*change.target] = change.mineValue;
 }
 
-std::vector<std::string> changedSettingNames(const DocumentColumns& before, const ConfigDocument& after) {
+std::vector<std::string> changedSettingNames(const ConfigDocument& doc) {
     std::vector<std::string> names;
-    std::set<std::string> named;
-    const std::size_t lines = std::min({before.keys.size(), before.values.size(), after.lineCount()});
+    std::set<std::string, std::less<>> named;
+    std::string scratch;
+    const std::size_t lines = std::min(doc.spans.count(), doc.lineCount());
     for (std::size_t i = 0; i < lines; ++i) {
-        if (before.keys[i] == after.keys[i] && before.values[i] == after.values[i]) continue;
-        const std::string& key = after.keys[i].empty() ? before.keys[i] : after.keys[i];
+        const ClassifiedLine before = classifyLine(lineAsRead(doc, i, scratch));
+        if (before.key == doc.keys[i] && before.value == doc.values[i]) continue;
+        const std::string key(doc.keys[i].empty() ? before.key : std::string_view(doc.keys[i]));
         if (named.insert(key).second) names.push_back(key);
     }
     return names;

@@ -46,8 +46,9 @@ std::vector<CarriedChange> changesSinceLoad(const DocumentColumns& loaded, const
 /// lost changes nothing.
 void applyMine(ConfigDocument& current, const CarriedChange& change);
 
-/// The keys of the lines whose key or value differ between `before` and `after` (the same lines), in
-/// file order, each named once ("DesiredFOV").
-std::vector<std::string> changedSettingNames(const DocumentColumns& before, const ConfigDocument& after);
+/// The keys of the lines whose key or value differ from the same lines as `doc`'s file held them (its
+/// source), in file order, each named once ("DesiredFOV"). Compares line by line without making a
+/// document of the file as read, so a save of a large pair stays cheap.
+std::vector<std::string> changedSettingNames(const ConfigDocument& doc);
 
 } // namespace brevane
