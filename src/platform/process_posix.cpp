@@ -1,6 +1,7 @@
 #ifndef _WIN32
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,12 @@ std::string runningProgramFolder() {
 }
 
 long peakResidentKilobytes() {
+    // VmHWM is this program's own peak. getrusage's maximum also counts the process it was forked
+    // from, up to the exec: started by a large parent (the benchmark holding its fixtures), every
+    // program would report that parent's size.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     struct rusage usage {};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
     return usage.ru_maxrss;
