@@ -60,9 +60,11 @@ int mouseCode(UINT message, WPARAM wParam) {
     }
 }
 
-/// Selects the text's end, where a typist expects the caret after the text was replaced.
+/// Puts the caret at the text's end, where a typist expects it after the text was replaced; a box
+/// nobody is typing in shows its text from the start instead, so that a text wider than the box is
+/// not read by its tail.
 void caretToEnd(HWND edit) {
-    const int length = GetWindowTextLengthW(edit);
+    const int length = GetFocus() == edit ? GetWindowTextLengthW(edit) : 0;
     SendMessageW(edit, EM_SETSEL, length, length);
 }
 

@@ -229,6 +229,13 @@ private:
         if (dynamic_cast<tk::RichTextBox*>(&c)) node->fillHeight = true;
         return node;
     }
+    /// A number box keeps its width when a grid is short of room: a value cut to its last digits
+    /// ("30" for 230) reads as another number.
+    std::unique_ptr<WindowNode> numberBox(tk::TextBox& box, int width) {
+        auto node = window(box, width);
+        node->keepsText = true;
+        return node;
+    }
     std::unique_ptr<WindowNode> compact(tk::CommandButton& button) {
         HWND w = binder().button(button, m_page, true);
         note(button);
@@ -345,7 +352,7 @@ private:
         const int column = cell.at.column;
         const int width = px(cell.width > 0 ? cell.width : kNumberWidth);
         tk::TextBox& box = family->box(index);
-        auto boxNode = window(box, width);
+        auto boxNode = numberBox(box, width);
         auto pair = [&] {
             auto line = std::make_unique<BoxNode>(false, px(2));
             line->add(compact(family->minus(index)));
@@ -417,7 +424,7 @@ private:
             for (int c = 0; c < 3; ++c) {
                 grid->add(label(letters[c]), 1, c * 4);
                 grid->add(compact(families[c]->minus(row)), 1, c * 4 + 1);
-                grid->add(window(families[c]->box(row), px(34)), 1, c * 4 + 2);
+                grid->add(numberBox(families[c]->box(row), px(34)), 1, c * 4 + 2);
                 grid->add(compact(families[c]->plus(row)), 1, c * 4 + 3);
             }
             return grid;
@@ -425,7 +432,7 @@ private:
         for (int c = 0; c < 3; ++c) {
             grid->add(label(letters[c]), c, 0);
             grid->add(compact(families[c]->minus(row)), c, 1);
-            grid->add(window(families[c]->box(row), px(34)), c, 2);
+            grid->add(numberBox(families[c]->box(row), px(34)), c, 2);
             grid->add(compact(families[c]->plus(row)), c, 3);
         }
         grid->add(window(rows.tbx_IRCColor[row], px(cell.width > 0 ? cell.width : 80)), 0, 4, 3, 1);
