@@ -369,8 +369,8 @@ void Binder::refreshFonts() {
     for (auto& [window, bound] : m_bound)
         if (!m_fonts.count(window))
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.windowFont()), TRUE);
-    for (auto& [window, spec] : m_fonts) {
-        const auto& [face, points, bold, underline] = spec;
+    for (auto& [window, wanted] : m_fonts) {
+        const auto& [face, points, bold, underline] = wanted;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_look.font(face, points, bold, underline)),
                      TRUE);
     }

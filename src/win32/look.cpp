@@ -24,14 +24,14 @@ HFONT Look::font(const std::wstring& face, double points, bool bold, bool underl
     const int hundredths = static_cast<int>(std::lround(points * 100));
     auto key = std::make_tuple(face, hundredths, bold, underline);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
-    LOGFONTW spec{};
-    spec.lfHeight = -MulDiv(hundredths, static_cast<int>(m_dpi), 72 * 100);
-    spec.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    spec.lfUnderline = underline;
-    spec.lfCharSet = DEFAULT_CHARSET;
-    spec.lfQuality = CLEARTYPE_QUALITY;
-    lstrcpynW(spec.lfFaceName, face.c_str(), LF_FACESIZE);
-    HFONT made = CreateFontIndirectW(&spec);
+    LOGFONTW wanted{};
+    wanted.lfHeight = -MulDiv(hundredths, static_cast<int>(m_dpi), 72 * 100);
+    wanted.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    wanted.lfUnderline = underline;
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wanted.lfQuality = CLEARTYPE_QUALITY;
+    lstrcpynW(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    HFONT made = CreateFontIndirectW(&wanted);
     m_fonts[key] = made;
     return made;
 }

@@ -86,10 +86,10 @@ void drawLine(const DRAWITEMSTRUCT& item) {
     DeleteObject(brush);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, fore);
-    LOGFONTW spec{};
-    GetObjectW(reinterpret_cast<HFONT>(GetCurrentObject(item.hDC, OBJ_FONT)), sizeof spec, &spec);
-    spec.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    HFONT font = CreateFontIndirectW(&spec);
+    LOGFONTW logFont{};
+    GetObjectW(reinterpret_cast<HFONT>(GetCurrentObject(item.hDC, OBJ_FONT)), sizeof logFont, &logFont);
+    logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    HFONT font = CreateFontIndirectW(&logFont);
     HGDIOBJ old = SelectObject(item.hDC, font);
     RECT box = item.rcItem;
     box.left += 2;
