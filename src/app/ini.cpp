@@ -164,6 +164,7 @@ void INI::loadTexts(std::string userText, std::string gameText) {
 
 void INI::loadControls() {
     state.documentsLoaded = true;
+    state.unstoredSettings.clear();
     // The pages show the text as the program holds it, whatever form the file is in.
     fillRawPages(pageText(state.userIni), pageText(state.gameIni));
     aliasPages.load(state.userIni);
@@ -192,6 +193,11 @@ void INI::fillRawPages(const std::string& userText, const std::string& gameText)
 
 void INI::CollectSettings() {
     state.collectNotices.clear();
+    state.unstoredSettings.clear();
+    // Each collect adds again the settings the controls hold that have no line: one the user has
+    // since set back to what the file holds must not be added by an earlier collect.
+    state.userIni.added.clear();
+    state.gameIni.added.clear();
     for (SettingsStep* step : pages.loadOrder())
         step->collect();
 }

@@ -230,8 +230,10 @@ private:
     /// Takes what the window shows now as the state without unsaved edits (after a load or a save).
     void rememberSavedState();
     /// After a successful save: says in the status bar what it wrote.
-    void reportSaved(const std::vector<std::string>& userBefore, const std::vector<std::string>& gameBefore);
+    void reportSaved(const SavePlan& plan, bool keptTheFiles);
     LoadSnapshot m_savedState;
+    /// The settings the last save could not write: they stay unsaved edits until the next load or save.
+    std::vector<std::string> m_unstoredSettings;
     std::string m_savedTextToSpeechAliases;
     std::string m_savedAliases;
     bool m_unloadApproved = false;

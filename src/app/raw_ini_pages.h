@@ -12,11 +12,14 @@
 
 namespace brevane {
 
+/// How the window names each raw page to the user (index 0 User.ini, 1 UT2004.ini), after its tab.
+inline constexpr const char* kRawPageNames[2] = {"the User.INI page", "the UT2004.INI page"};
+
 class RawIniPages {
 public:
     /// `RTB_User` holds the two page texts; `services` is read at each use (tests swap it).
-    RawIniPages(tk::Form &form, tk::ControlArray<tk::RichTextBox> &RTB_User, const AppState &state,
-                const tk::Services &services);
+    RawIniPages(tk::Form& form, tk::ControlArray<tk::RichTextBox>& RTB_User, const AppState& state,
+                const tk::Services& services);
 
     tk::ControlArray<tk::Label> Label15;                 ///< "User.ini" / "UT2004.ini"
     tk::ControlArray<tk::Label> Label14;                 ///< "Jump To Section"
@@ -27,7 +30,7 @@ public:
 
     /// Searches page `i` for `s` from the start of its text. Found: the text box takes the focus and
     /// the occurrence is selected. Not found: returns false (the caller clears its source and says so).
-    bool search(int i, const std::string &s);
+    bool search(int i, const std::string& s);
 
     void cbSearch_Click(int i);
     void tbxSearch_KeyPress(int i, int charCode);
@@ -38,10 +41,10 @@ public:
 
 private:
     void notFound();
-    tk::Form &m_form;
-    tk::ControlArray<tk::RichTextBox> &m_text;
-    const AppState &m_state;
-    const tk::Services &m_services;
+    tk::Form& m_form;
+    tk::ControlArray<tk::RichTextBox>& m_text;
+    const AppState& m_state;
+    const tk::Services& m_services;
 };
 
 } // namespace brevane

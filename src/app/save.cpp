@@ -1,6 +1,7 @@
 // Module Save: the save sequence shared by File > Save and Play > Play UT2004.
 #include "app/ini.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/save_summary.h"
@@ -74,8 +75,6 @@ bool INI::saveDocuments() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return false;
     }
-    const std::vector<std::string> userBefore = state.userIni.values;
-    const std::vector<std::string> gameBefore = state.gameIni.values;
     CollectSettings();
     // The rest of the save goes ahead: what could not be stored is left as the file has it.
     for (const std::string& notice : state.collectNotices)
@@ -88,6 +87,7 @@ bool INI::saveDocuments() {
     SaveLock lock;
     std::unique_ptr<SavePlan> plan;
     std::vector<ConflictAnswer> answers;
+    bool keptTheFiles = false;
     SaveOutcome outcome;
     std::string userBytes, gameBytes;
     for (int attempt = 1;;) {
@@ -110,6 +110,8 @@ bool INI::saveDocuments() {
             if (!askAboutConflicts(*plan, answers)) return false;
             continue;
         }
+        keptTheFiles = std::any_of(answers.begin(), answers.end(),
+                                   [](const ConflictAnswer& answer) { return !answer.keepMine; });
         userBytes = plan->userBytes();
         gameBytes = plan->gameBytes();
         outcome = writeFilesSafely(
@@ -129,8 +131,7 @@ bool INI::saveDocuments() {
         tell("Not saved: " + lost + " is no longer in the file, which was changed on disk since it was loaded.");
     if (!historyError.empty())
         tell("The files before this save could not be kept in the save history: " + historyError);
-    // Counted before a reload below replaces the documents with the files as written.
-    reportSaved(userBefore, gameBefore);
+    reportSaved(*plan, keptTheFiles);
     // The files just written are what the next save starts from. When others had changed them, the
     // window shows their changes now too.
     if (plan->userNow.changedSinceLoad || plan->gameNow.changedSinceLoad) {
@@ -164,14 +165,16 @@ void INI::tell(const std::string& text) {
     message(text, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
 }
 
-void INI::reportSaved(const std::vector<std::string>& userBefore, const std::vector<std::string>& gameBefore) {
-    // The alias lists are not values of a line: each list that changed counts as one setting.
-    const int aliasLists =
-        (RTB_TextToSpeechAlias.text() != m_savedTextToSpeechAliases) + (RTB_Aliases.text() != m_savedAliases);
-    const std::string summary = savedSummary(changedValueCount(userBefore, state.userIni) + aliasLists,
-                                             changedValueCount(gameBefore, state.gameIni));
+void INI::reportSaved(const SavePlan& plan, bool keptTheFiles) {
+    SaveReport report;
+    report.userWritten = plan.userWritten;
+    report.gameWritten = plan.gameWritten;
+    report.fileValuesKept = keptTheFiles;
+    report.unstored = state.unstoredSettings;
+    for (int page : {0, 1})
+        if (RTB_User[page].userEdited()) report.editedRawPages.push_back(kRawPageNames[page]);
     rememberSavedState();
-    if (services.status) services.status->showStatus(summary);
+    if (services.status) services.status->showStatus(saveStatus(report));
 }
 
 } // namespace brevane

@@ -32,6 +32,7 @@ void SavePlan::keepTheFiles(std::size_t index) {
     if (doc.keys[*change.target] != change.diskKey) doc.keys.set(*change.target, change.diskKey);
     doc.values[*change.target] = change.diskValue;
     std::erase(changedNames, change.key);
+    --(conflict.userIni ? userWritten : gameWritten);
 }
 
 std::string SavePlan::userBytes() const {
@@ -64,16 +65,41 @@ void carryOnto(SavePlan& plan, bool userIni, const DocumentColumns& atLoad, cons
     ConfigDocument& target = userIni ? plan.carriedUser : plan.carriedGame;
     target.load(now.bytes);
     (userIni ? plan.user : plan.game) = &target;
+    int& written = userIni ? plan.userWritten : plan.gameWritten;
+    const auto carry = [&](CarriedChange&& change) {
+        if (change.diskKey == change.mineKey && change.diskValue == change.mineValue) return;
+        plan.changedNames.push_back(change.key);
+        ++written;
+        applyMine(target, change);
+        if (change.changedOnBothSides()) plan.conflicts.push_back({userIni, std::move(change)});
+    };
     for (CarriedChange& change : changesSinceLoad(atLoad, mine, target)) {
         if (!change.target) {
             plan.lost.push_back(change.key + (change.section.empty() ? "" : " in " + change.section) + " of " +
                                 now.name);
             continue;
         }
-        if (change.diskKey == change.mineKey && change.diskValue == change.mineValue) continue;
-        plan.changedNames.push_back(change.key);
-        applyMine(target, change);
-        if (change.changedOnBothSides()) plan.conflicts.push_back({userIni, std::move(change)});
+        carry(std::move(change));
+    }
+    // A setting the file had no line for at the load may have one now (the game writes a weapon's
+    // section once the player changes it in its menus): it is stored there, and a value of the file's
+    // own there is a setting changed on both sides. Otherwise its line is added to the file as it is.
+    for (const AddedSetting& setting : mine.added) {
+        const std::optional<std::size_t> line = lineOfAdded(target, setting);
+        if (!line) {
+            addSetting(target, setting.section, setting.key, setting.value);
+            plan.changedNames.push_back(setting.key);
+            ++written;
+            continue;
+        }
+        CarriedChange change;
+        change.section = setting.section;
+        change.key = setting.key;
+        change.target = line;
+        change.diskKey = change.mineKey = target.keys[*line];
+        change.diskValue = target.values[*line];
+        change.mineValue = setting.value;
+        carry(std::move(change));
     }
 }
 
@@ -107,15 +133,18 @@ void INI::planSave(SavePlan& plan, const std::string& folder) {
         plan.user = &state.userIni;
         for (std::string& name : changedSettingNames(state.userIni))
             plan.changedNames.push_back(std::move(name));
+        plan.userWritten = static_cast<int>(changedSettingCount(state.userIni));
     }
     if (plan.inputs.speechAliasesChanged) plan.changedNames.push_back("Aliases");
     if (plan.inputs.aliasesChanged) plan.changedNames.push_back("Aliases[]");
+    plan.userWritten += plan.inputs.speechAliasesChanged + plan.inputs.aliasesChanged;
     if (plan.gameNow.changedSinceLoad) {
         carryOnto(plan, false, columnsAsRead(state.gameIni), state.gameIni);
     } else {
         plan.game = &state.gameIni;
         for (std::string& name : changedSettingNames(state.gameIni))
             plan.changedNames.push_back(std::move(name));
+        plan.gameWritten = static_cast<int>(changedSettingCount(state.gameIni));
     }
     plan.ok = true;
 }

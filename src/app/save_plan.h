@@ -59,6 +59,9 @@ struct SavePlan {
     std::vector<SaveConflict> conflicts;   ///< written with the user's value unless keepTheFiles is called
     std::vector<std::string> lost;         ///< settings the user changed whose line the file no longer has
     std::vector<std::string> changedNames; ///< the settings this save changes, for the history
+    /// How many settings the save writes into each file (an alias list counts as one); a conflict
+    /// settled with the file's value is not written and not counted.
+    int userWritten = 0, gameWritten = 0;
 
     /// Puts the file's value back for conflict `index`: the save keeps what the file has there.
     void keepTheFiles(std::size_t index);

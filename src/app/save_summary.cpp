@@ -1,16 +1,6 @@
 #include "app/save_summary.h"
 
-#include <algorithm>
-
 namespace brevane {
-
-int changedValueCount(const std::vector<std::string>& before, const ConfigDocument& doc) {
-    const std::size_t common = std::min(before.size(), doc.values.size());
-    int changed = 0;
-    for (std::size_t i = 0; i < common; ++i)
-        if (before[i] != doc.values[i]) ++changed;
-    return changed + static_cast<int>(doc.values.size() - common);
-}
 
 std::string savedSummary(int userSettings, int gameSettings) {
     if (userSettings == 0 && gameSettings == 0) return "Nothing to save";
@@ -19,6 +9,29 @@ std::string savedSummary(int userSettings, int gameSettings) {
     if (userSettings > 0) line += settings(userSettings) + " in User.ini";
     if (userSettings > 0 && gameSettings > 0) return line + ", " + std::to_string(gameSettings) + " in UT2004.ini";
     if (gameSettings > 0) line += settings(gameSettings) + " in UT2004.ini";
+    return line;
+}
+
+namespace {
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+} // namespace
+
+std::string saveStatus(const SaveReport& report) {
+    const bool wrote = report.userWritten > 0 || report.gameWritten > 0;
+    const bool leftUnsaved = !report.unstored.empty() || !report.editedRawPages.empty();
+    std::string line = wrote                   ? savedSummary(report.userWritten, report.gameWritten)
+                       : report.fileValuesKept ? "Nothing saved: the file's values kept"
+                       : leftUnsaved           ? "Nothing saved"
+                                               : "Nothing to save";
+    if (!report.unstored.empty()) line += ". Not saved: " + listed(report.unstored);
+    if (!report.editedRawPages.empty())
+        line += ". Not saved: the edits of " + listed(report.editedRawPages) +
+                (report.editedRawPages.size() == 1 ? ", which its" : ", which their") + " S A V E button saves";
     return line;
 }
 

@@ -23,12 +23,14 @@ void INI::rememberSavedState() {
     m_savedState = snapshotNow();
     m_savedTextToSpeechAliases = RTB_TextToSpeechAlias.text();
     m_savedAliases = RTB_Aliases.text();
+    m_unstoredSettings = state.unstoredSettings;
 }
 
 bool INI::hasUnsavedEdits() {
     if (!state.documentsLoaded) return false; // nothing loaded, nothing a save could keep
     // The default copies shown after File > New are not in the installation until they are saved.
     if (state.DefaultsLoaded) return true;
+    if (!m_unstoredSettings.empty()) return true;
     if (RTB_User[0].userEdited() || RTB_User[1].userEdited()) return true;
     if (RTB_TextToSpeechAlias.text() != m_savedTextToSpeechAliases || RTB_Aliases.text() != m_savedAliases)
         return true;

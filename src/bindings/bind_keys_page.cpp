@@ -151,19 +151,29 @@ void BindKeysPage::tbx_Bind_KeyUp(int index, int keyCode) {
     }
 }
 
-void BindKeysPage::captureKey(int index, int keyCode) {
-    const std::string key = KeyCodeToName(keyCode);
-    std::string takenFrom;
-    for (int other = 0; other < kBindBoxCount && !key.empty(); ++other)
-        if (other / 2 != index / 2 && equalsIgnoreCase(tbx_Bind[other].text(), key)) {
-            takenFrom = commandCaption(other);
-            break;
+std::string BindKeysPage::whatKeyLeaves(int index, const std::string& key) const {
+    if (key.empty()) return {};
+    for (int other = 0; other < kBindBoxCount; ++other)
+        if (equalsIgnoreCase(tbx_Bind[other].text(), key)) {
+            if (other / 2 == index / 2) return {};
+            return key + " was bound to " + commandCaption(other) + "; it now does " + commandCaption(index);
         }
+    // A command no box shows (the chat key's "Type", a mod's command) loses the key just the same. The
+    // page's own commands are left out: their boxes say where their keys are, and the file's line
+    // still holds what they showed before the last edits.
+    const std::string command = commandOf(m_state.userIni, key);
+    if (command.empty()) return {};
+    for (const BindRow& row : kBindCatalogue)
+        if (equalsIgnoreCase(command, row.command)) return {};
+    return key + " was bound to " + command + "; it now does " + commandCaption(index);
+}
+
+std::string BindKeysPage::captureKey(int index, int keyCode) {
+    const std::string taken = whatKeyLeaves(index, KeyCodeToName(keyCode));
     Bind(m_state, tbx_Bind, index, keyCode, m_parking);
     DelKey(m_state, tbx_Bind);
-    if (!takenFrom.empty() && m_services && m_services->status)
-        m_services->status->showStatus(key + " was bound to " + takenFrom + "; it now does " +
-                                       commandCaption(index));
+    if (!taken.empty() && m_services && m_services->status) m_services->status->showStatus(taken);
+    return taken;
 }
 
 void BindKeysPage::cancelCapture(int index) {
@@ -176,8 +186,7 @@ void BindKeysPage::cancelCapture(int index) {
 
 void BindKeysPage::tbx_Bind_MouseDown(int index, int button) {
     if (tbx_Bind[index].text() != kCapturingText) return;
-    Bind(m_state, tbx_Bind, index, button, m_parking);
-    DelKey(m_state, tbx_Bind);
+    captureKey(index, button);
 }
 
 void BindKeysPage::tbx_Bind_LostFocus(int index) {

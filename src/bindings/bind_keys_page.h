@@ -48,8 +48,13 @@ public:
     void tbx_Bind_KeyUp(int index, int keyCode);
     /// Binds `keyCode` to box `index` whatever key it is (Escape included, as brevane-cli binds it),
     /// empties every other box showing that key and ends the capture. When the key leaves another
-    /// command, the status bar says so: "K was bound to Throat Cut; it now does Jump".
-    void captureKey(int index, int keyCode);
+    /// command, the status bar says so: "K was bound to Throat Cut; it now does Jump", also for a
+    /// command no box shows ("Tab was bound to Type; it now does Walking"). Returns that sentence, or "".
+    std::string captureKey(int index, int keyCode);
+    /// What binding `key` to box `index` would take from another command, as the status bar says it;
+    /// "" when the key is free or already does this command.
+    std::string whatKeyLeaves(int index, const std::string& key) const;
+    /// A mouse button pressed in a capturing box is captured like a key.
     void tbx_Bind_MouseDown(int index, int button);
     void tbx_Bind_LostFocus(int index);
 

@@ -59,19 +59,39 @@ std::string GetBind2(const ConfigDocument& userIni, std::string_view command) {
 std::optional<std::size_t> bindingLineFor(const ConfigDocument& userIni, std::string_view keyName,
                                           std::string_view command) {
     if (keyName.empty()) return std::nullopt;
-    std::optional<std::size_t> first, firstEmpty;
-    for (auto i = userIni.keys.firstExactly(keyName); i; i = userIni.keys.firstExactly(keyName, *i + 1)) {
-        if (!isBindingLine(userIni, *i)) continue;
-        // The line the box was read from: storing leaves it as it is, and the other lines keep theirs.
-        if (equalsIgnoreCase(userIni.values[*i], command)) return i;
-        if (!first) first = i;
-        if (!firstEmpty && userIni.values[*i].empty()) firstEmpty = i;
+    // The key as written first; a line spelling it in other letter case ("j" for J) is the one the game
+    // reads when there is no such line, and a second line beside it would never take effect.
+    for (bool exactly : {true, false}) {
+        const auto next = [&](std::size_t from) {
+            return exactly ? userIni.keys.firstExactly(keyName, from)
+                           : userIni.keys.firstIgnoringCase(keyName, from);
+        };
+        std::optional<std::size_t> first, firstEmpty;
+        for (auto i = next(0); i; i = next(*i + 1)) {
+            if (!isBindingLine(userIni, *i)) continue;
+            // The line the box was read from: storing leaves it as it is, and the other lines keep theirs.
+            if (equalsIgnoreCase(userIni.values[*i], command)) return i;
+            if (!first) first = i;
+            if (!firstEmpty && userIni.values[*i].empty()) firstEmpty = i;
+        }
+        if (first) return firstEmpty ? firstEmpty : first;
     }
-    return firstEmpty ? firstEmpty : first;
+    return std::nullopt;
 }
 
 bool storeBinding(ConfigDocument& userIni, std::string_view keyName, std::string_view command) {
-    return storeValue(userIni, bindingLineFor(userIni, keyName, command), command);
+    if (storeValue(userIni, bindingLineFor(userIni, keyName, command), command)) return true;
+    if (keyName.empty()) return false;
+    // A key the file binds nowhere yet gets its line in the input section, where the game reads it.
+    addSetting(userIni, kInputSection, keyName, command);
+    return true;
+}
+
+std::string commandOf(const ConfigDocument& userIni, std::string_view keyName) {
+    if (keyName.empty()) return {};
+    for (auto i = userIni.keys.firstIgnoringCase(keyName); i; i = userIni.keys.firstIgnoringCase(keyName, *i + 1))
+        if (isBindingLine(userIni, *i) && !userIni.values[*i].empty()) return userIni.values[*i];
+    return {};
 }
 
 bool unbindKey(ConfigDocument& userIni, std::string_view keyName, std::string_view command) {

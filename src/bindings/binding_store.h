@@ -44,14 +44,19 @@ std::string GetBind2(const ConfigDocument& userIni, std::string_view command);
 
 /// The one line through which a box of `command` showing `keyName` binds that key, when a file names
 /// the key on several binding lines: among the binding lines whose key is exactly `keyName` (letter case
-/// included), the first that holds `command` (ignoring letter case), else the first with an empty
-/// value, else the first. nullopt for an empty name or a name on no binding line.
+/// included), or when there are none those whose key is `keyName` in other letter case, the first that
+/// holds `command` (ignoring letter case), else the first with an empty value, else the first. nullopt
+/// for an empty name or a name on no binding line.
 std::optional<std::size_t> bindingLineFor(const ConfigDocument& userIni, std::string_view keyName,
                                           std::string_view command);
 
 /// Storing a box: the line bindingLineFor gives gets `command` as its value; every other line keeps its
-/// own. Returns whether a line was stored.
+/// own. A key on no binding line gets a line of its own in "[Engine.Input]" (AddedSetting). Returns
+/// whether it stored; false only for an empty name.
 bool storeBinding(ConfigDocument& userIni, std::string_view keyName, std::string_view command);
+/// The command the binding lines give `keyName` now ("" when none): the first with a value, as the
+/// game reads the key.
+std::string commandOf(const ConfigDocument& userIni, std::string_view keyName);
 /// Unbinding a box's key as its capture begins: the same line storing would use gets the empty value
 /// (the line itself stays), so a key named on two lines never loses the other line's command.
 bool unbindKey(ConfigDocument& userIni, std::string_view keyName, std::string_view command);

@@ -268,33 +268,38 @@ bool filesHoldLineOf(INI& ini, const std::string& name) {
     return false;
 }
 
-/// A setting is only saved where the files have its line; the window says nothing about one that is
-/// missing, but a script must know. The bytes the save would write are loaded into a second window
-/// and every assigned control is compared with what it shows now.
-void noteWhatTheSaveDoesNotKeep(Session& session, const std::vector<Assignment>& assignments,
-                                const std::map<std::string, std::string>& before, const std::string& programFolder,
-                                std::ostream& err) {
+/// Whether the save keeps every value set: the bytes the save would write are loaded into a second
+/// window and every assigned control is compared with what it shows now. A value the saved files
+/// would not give back is an error naming it, so a script never takes a dropped value for saved.
+bool saveKeepsEveryValue(Session& session, const std::vector<Assignment>& assignments,
+                         const std::map<std::string, std::string>& before, const std::string& programFolder,
+                         std::ostream& err) {
     const INI::PendingChanges pending = session.ini.pendingChanges();
-    if (!pending.ok) return; // the save or the dry run reports why
+    // The save or the dry run reports why; a setting the collect could not store says so there.
+    if (!pending.ok || !session.ini.state.collectNotices.empty()) return true;
     Session readBack(programFolder);
     readBack.ini.state = session.ini.state;
     readBack.ini.loadTexts(pending.userBytes, pending.gameBytes);
     std::set<std::string> told;
+    bool keeps = true;
     for (const Assignment& a : assignments) {
         if (!told.insert(a.name).second) continue;
         const std::string now = shownByName(session.ini, a.name);
         const std::string back = shownByName(readBack.ini, a.name);
         if (now == back) continue;
+        keeps = false;
         if (back == before.at(a.name) && filesHoldLineOf(session.ini, a.name))
-            err << "brevane-cli: note: " << a.name << ": " << quoted(forTerminal(now))
-                << " is not saved: it names no entry of the list, so the files keep their value\n";
+            err << "brevane-cli: " << a.name << ": " << quoted(forTerminal(now))
+                << " cannot be saved: it names no entry of the list, so the files would keep their value\n";
         else if (back == before.at(a.name))
-            err << "brevane-cli: note: " << a.name << ": " << quoted(forTerminal(now))
-                << " is not saved: the files have no line this setting is stored in\n";
+            err << "brevane-cli: " << a.name << ": " << quoted(forTerminal(now))
+                << " cannot be saved: Brevane does not know where the game reads this setting\n";
         else
-            err << "brevane-cli: note: " << a.name << ": the saved files read back as "
+            err << "brevane-cli: " << a.name << ": the saved files would read back as "
                 << quoted(forTerminal(back)) << ", not " << quoted(forTerminal(now)) << "\n";
     }
+    if (!keeps) err << "brevane-cli: nothing was saved\n";
+    return keeps;
 }
 
 int set(const std::string& dir, const std::vector<Assignment>& assignments, bool dryRun, bool force,
@@ -323,7 +328,7 @@ int set(const std::string& dir, const std::vector<Assignment>& assignments, bool
             return 1;
         }
     }
-    noteWhatTheSaveDoesNotKeep(session, assignments, before, programFolder, err);
+    if (!saveKeepsEveryValue(session, assignments, before, programFolder, err)) return 1;
     return saveOrShow(session, dryRun, force, out, err);
 }
 
@@ -361,8 +366,9 @@ std::string usage() {
            "                           leaves any other box that had it; an empty value or None unbinds\n"
            "             weapon slot   tbx_WeaponPriority(N)=WEAPON moves that weapon to slot N\n"
            "           A value the control cannot take, or an unknown name, changes nothing at all.\n"
-           "           A setting is saved only where the files have its line: a note says when the\n"
-           "           saved files would read back differently from what was set.\n"
+           "           A setting the files have no line for gets one where the game reads it. When\n"
+           "           the saved files would read back differently from what was set, that is an\n"
+           "           error naming the control, and nothing is saved.\n"
            "           --dry-run writes nothing and prints what the save would change as a unified diff\n"
            "  show     prints every setting the editor manages (or the named controls) with its value,\n"
            "           one tab-separated line each; --json prints a JSON array of\n"

@@ -7,8 +7,8 @@
 #include "cli/terminal_text.h"
 #include "documents/config_document.h"
 #include "documents/windows1252.h"
-#include "settings/row_engine.h"
 #include "settings/number_text.h"
+#include "settings/row_engine.h"
 #include "settings/weapon_sections.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -84,8 +84,7 @@ tk::OptionButton* buttonCaptioned(const tk::OptionGroup& group, const std::strin
     return nullptr;
 }
 
-template <class Array>
-std::optional<int> indexIn(const Array& array, const tk::Control* control) {
+template <class Array> std::optional<int> indexIn(const Array& array, const tk::Control* control) {
     for (const auto& [index, member] : array.members())
         if (member.get() == control) return index;
     return std::nullopt;
@@ -117,8 +116,10 @@ ControlSetter::Kind ControlSetter::kindOf(const Target& target) const {
 
 std::string ControlSetter::whatItTakes(const Target& target) const {
     switch (kindOf(target)) {
-    case Kind::Check: return "it is a check box and takes 1, 0, true or false";
-    case Kind::Group: return "it takes the caption of one of its buttons: " + listOfNames(captionsOf(*target.group));
+    case Kind::Check:
+        return "it is a check box and takes 1, 0, true or false";
+    case Kind::Group:
+        return "it takes the caption of one of its buttons: " + listOfNames(captionsOf(*target.group));
     case Kind::BindBox:
         return "it takes a key name, such as W, F1, Space, LeftMouse, Mouse4 or MWheelUp, or an empty value or "
                "None to unbind it";
@@ -131,7 +132,8 @@ std::string ControlSetter::whatItTakes(const Target& target) const {
     case Kind::ReadOnly:
         return "it cannot be edited: the window only shows its value";
     case Kind::Text:
-    case Kind::Combo: break;
+    case Kind::Combo:
+        break;
     }
     return "it takes any text";
 }
@@ -161,8 +163,12 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
     bool takes = true;
     std::string hint;
     switch (kindOf(target)) {
-    case Kind::Check: takes = switchValue(value).has_value(); break;
-    case Kind::Group: takes = buttonCaptioned(*target.group, bytes) != nullptr; break;
+    case Kind::Check:
+        takes = switchValue(value).has_value();
+        break;
+    case Kind::Group:
+        takes = buttonCaptioned(*target.group, bytes) != nullptr;
+        break;
     case Kind::BindBox:
         takes = unbinds(value) || isKeyName(value);
         if (!takes) {
@@ -170,8 +176,12 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
             if (!close.empty()) hint = " (did you mean " + listOfNames(close) + "?)";
         }
         break;
-    case Kind::PrioritySlot: takes = weaponNamed(bytes) != nullptr; break;
-    case Kind::ReadOnly: takes = false; break;
+    case Kind::PrioritySlot:
+        takes = weaponNamed(bytes) != nullptr;
+        break;
+    case Kind::ReadOnly:
+        takes = false;
+        break;
     case Kind::Text:
         // The window's guard would silently keep the last good number: for a script that is a failure.
         if (auto* box = dynamic_cast<const tk::TextBox*>(target.control); box && box->holdsNumber()) {
@@ -180,7 +190,8 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
             if (!takes) return name + " does not take " + quoted(value) + hint;
         }
         break;
-    case Kind::Combo: break;
+    case Kind::Combo:
+        break;
     }
     if (takes) return std::nullopt;
     return name + " does not take " + quoted(value) + ": " + whatItTakes(target) + hint;
@@ -205,17 +216,28 @@ AssignmentOutcome ControlSetter::apply(const std::string& name, const std::strin
     takeMessages(); // anything said before belongs to earlier steps
     AssignmentOutcome outcome;
     switch (kindOf(target)) {
-    case Kind::Text: outcome = applyText(name, *target.control, bytes); break;
-    case Kind::Check: outcome = applyCheck(*target.control, value); break;
-    case Kind::Combo: outcome = applyCombo(name, *target.control, bytes); break;
-    case Kind::Group: outcome = applyGroup(*target.group, bytes); break;
+    case Kind::Text:
+        outcome = applyText(name, *target.control, bytes);
+        break;
+    case Kind::Check:
+        outcome = applyCheck(*target.control, value);
+        break;
+    case Kind::Combo:
+        outcome = applyCombo(name, *target.control, bytes);
+        break;
+    case Kind::Group:
+        outcome = applyGroup(*target.group, bytes);
+        break;
     case Kind::BindBox:
         outcome = applyBindBox(name, *indexIn(m_ini.pages.bindKeys.tbx_Bind, target.control), value);
         break;
     case Kind::PrioritySlot:
-        outcome = applyPrioritySlot(*indexIn(m_ini.pages.weaponPriority.tbx_WeaponPriority, target.control), bytes);
+        outcome =
+            applyPrioritySlot(*indexIn(m_ini.pages.weaponPriority.tbx_WeaponPriority, target.control), bytes);
         break;
-    case Kind::ReadOnly: outcome.error = name + ": " + whatItTakes(target); break;
+    case Kind::ReadOnly:
+        outcome.error = name + ": " + whatItTakes(target);
+        break;
     }
     // What the window said in its message boxes, in the order it said it.
     for (const std::string& text : takeMessages())
@@ -223,7 +245,8 @@ AssignmentOutcome ControlSetter::apply(const std::string& name, const std::strin
     return outcome;
 }
 
-AssignmentOutcome ControlSetter::applyText(const std::string& name, tk::Control& control, const std::string& value) {
+AssignmentOutcome ControlSetter::applyText(const std::string& name, tk::Control& control,
+                                           const std::string& value) {
     auto& box = static_cast<tk::TextBox&>(control);
     AssignmentOutcome outcome;
     m_ini.form.setFocus(&box);
@@ -264,7 +287,8 @@ AssignmentOutcome ControlSetter::applyCheck(tk::Control& control, const std::str
     return {};
 }
 
-AssignmentOutcome ControlSetter::applyCombo(const std::string& name, tk::Control& control, const std::string& value) {
+AssignmentOutcome ControlSetter::applyCombo(const std::string& name, tk::Control& control,
+                                            const std::string& value) {
     auto& combo = static_cast<tk::ComboBox&>(control);
     AssignmentOutcome outcome;
     m_ini.form.setFocus(&combo);
@@ -309,6 +333,7 @@ AssignmentOutcome ControlSetter::applyBindBox(const std::string& name, int index
 
     // A capture: the focus unbinds the box's key and shows "???"; the key or button then binds and
     // sends the focus on, and every other box showing the same key is emptied.
+    const std::string taken = m_ini.pages.bindKeys.whatKeyLeaves(index, KeyCodeToName(code));
     m_ini.form.setFocus(&box);
     if (isMouseButtonCode(code))
         box.fireMouseDown(code);
@@ -320,17 +345,20 @@ AssignmentOutcome ControlSetter::applyBindBox(const std::string& name, int index
     const std::string expected = KeyCodeToName(code);
     if (!equalsIgnoreCase(box.text(), expected)) {
         if (isMouseButtonCode(code) && equalsIgnoreCase(before[index], KeyCodeToName(2)))
-            outcome.error = name + " does not take " + quoted(value) + ": a box showing RightMouse takes keys but " +
-                            "no mouse button, as in the window; unbind it first: '" + name + "=' '" + name + "=" +
-                            value + "'";
+            outcome.error =
+                name + " does not take " + quoted(value) + ": a box showing RightMouse takes keys but " +
+                "no mouse button, as in the window; unbind it first: '" + name + "=' '" + name + "=" + value + "'";
         else
-            outcome.error = name + " does not take " + quoted(value) + ": it shows " + quoted(forTerminal(box.text()));
+            outcome.error =
+                name + " does not take " + quoted(value) + ": it shows " + quoted(forTerminal(box.text()));
         return outcome;
     }
     for (const auto& [i, member] : boxes.members())
         if (i != index && !before[i].empty() && member->text().empty())
             outcome.notes.push_back(member->name() + ": " + forTerminal(before[i]) + " now belongs to " + name +
                                     ", so this box is empty");
+    // A command no box shows loses the key just as silently in the file: say so.
+    if (outcome.notes.empty() && !taken.empty()) outcome.notes.push_back(name + ": " + taken);
     return outcome;
 }
 

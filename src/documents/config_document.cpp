@@ -125,6 +125,7 @@ void ConfigDocument::load(std::string bytes) {
         lines.push_back(
             decodeText(std::string_view(source).substr(spans.starts[i], spans.contentLength(i)), form.encoding));
     classifyLines(*this);
+    added.clear();
 }
 
 std::string ConfigDocument::decodedText() const {
@@ -149,6 +150,7 @@ void ConfigDocument::clear() {
     kinds.clear();
     keys.clear();
     values.clear();
+    added.clear();
 }
 
 // The lookups give the first match in file order, as a plain scan of the key table would; the key
@@ -179,6 +181,42 @@ std::optional<std::size_t> findKeyInSection(const ConfigDocument& doc, std::stri
     const std::optional<std::size_t> headerLine = doc.keys.firstExactly(header);
     if (!headerLine) return std::nullopt;
     return doc.keys.firstExactly(key, *headerLine);
+}
+
+namespace {
+template <typename Same>
+std::optional<std::size_t> keyInOwnSection(const ConfigDocument& doc, std::string_view key,
+                                           std::string_view header, Same same) {
+    if (key.empty() || header.empty()) return std::nullopt;
+    bool inside = false;
+    const std::size_t lines = std::min(doc.lineCount(), doc.kinds.size());
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (doc.kinds[i] == LineKind::Header)
+            inside = same(doc.keys[i], header);
+        else if (inside && doc.kinds[i] == LineKind::KeyValue && same(doc.keys[i], key))
+            return i;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::size_t> findKeyInOwnSection(const ConfigDocument& doc, std::string_view key,
+                                               std::string_view header) {
+    return keyInOwnSection(doc, key, header, [](std::string_view a, std::string_view b) { return a == b; });
+}
+
+std::optional<std::size_t> findKeyInOwnSectionIgnoringCase(const ConfigDocument& doc, std::string_view key,
+                                                           std::string_view header) {
+    return keyInOwnSection(doc, key, header, equalsIgnoreCase);
+}
+
+void addSetting(ConfigDocument& doc, std::string_view section, std::string_view key, std::string_view value) {
+    for (AddedSetting& setting : doc.added)
+        if (setting.section == section && setting.key == key) {
+            setting.value = value;
+            return;
+        }
+    doc.added.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
 bool storeValue(ConfigDocument& doc, std::optional<std::size_t> index, std::string_view value) {

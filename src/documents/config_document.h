@@ -49,6 +49,15 @@ struct LineSpans {
 /// ending; the empty text has no lines.
 LineSpans findLines(std::string_view text);
 
+/// A setting the user set that the file has no line for: the writer adds its line where the game reads
+/// it (see renderUserIni), so the lines read from the file keep their places and their bytes.
+struct AddedSetting {
+    std::string section; ///< its header line, "[Engine.PlayerInput]"
+    std::string key;
+    std::string value;
+    bool operator==(const AddedSetting&) const = default;
+};
+
 struct ConfigDocument {
     std::vector<std::string> lines; ///< each line's text, without its ending
     std::vector<LineKind> kinds;
@@ -60,6 +69,8 @@ struct ConfigDocument {
     std::string source;
     FileForm form;
     LineSpans spans;
+    /// Settings stored since the load whose key the file has no line for, in the order first stored.
+    std::vector<AddedSetting> added;
 
     /// Replaces everything with the lines of the file's bytes `bytes`, decoded from the form they
     /// are in, and classifies them. The document keeps the bytes: move them in where they are not
@@ -115,6 +126,18 @@ std::optional<std::size_t> findKey(const ConfigDocument& doc, std::string_view k
 /// As findKey, searching from the first header line equal to `header` exactly, that line included.
 std::optional<std::size_t> findKeyInSection(const ConfigDocument& doc, std::string_view key,
                                             std::string_view header);
+
+/// As findKeyInSection, but only among the lines of that section: from each header line equal to
+/// `header` exactly up to the next header, so a key the section lacks is never found in the next one.
+std::optional<std::size_t> findKeyInOwnSection(const ConfigDocument& doc, std::string_view key,
+                                               std::string_view header);
+/// The same ignoring letter case, in the key and in the header, as the game reads them.
+std::optional<std::size_t> findKeyInOwnSectionIgnoringCase(const ConfigDocument& doc, std::string_view key,
+                                                           std::string_view header);
+
+/// Records that `key` of `section` gets `value` on a line of its own (see AddedSetting); storing the same
+/// section and key again replaces the value.
+void addSetting(ConfigDocument& doc, std::string_view section, std::string_view key, std::string_view value);
 
 /// Stores `value` into the value table at `index` when the lookup found a line; a key the document
 /// lacks changes nothing. Returns whether it stored.

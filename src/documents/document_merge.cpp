@@ -83,18 +83,40 @@ void applyMine(ConfigDocument& current, const CarriedChange& change) {
     current.values[*change.target] = change.mineValue;
 }
 
-std::vector<std::string> changedSettingNames(const ConfigDocument& doc) {
-    std::vector<std::string> names;
-    std::set<std::string, std::less<>> named;
+namespace {
+// Calls `changed` with the key of each line whose key or value differ from the file as read.
+template <typename Changed> void forEachChangedLine(const ConfigDocument& doc, Changed changed) {
     std::string scratch;
     const std::size_t lines = std::min(doc.spans.count(), doc.lineCount());
     for (std::size_t i = 0; i < lines; ++i) {
         const ClassifiedLine before = classifyLine(lineAsRead(doc, i, scratch));
         if (before.key == doc.keys[i] && before.value == doc.values[i]) continue;
-        const std::string key(doc.keys[i].empty() ? before.key : std::string_view(doc.keys[i]));
-        if (named.insert(key).second) names.push_back(key);
+        changed(doc.keys[i].empty() ? before.key : std::string_view(doc.keys[i]));
     }
+}
+} // namespace
+
+std::vector<std::string> changedSettingNames(const ConfigDocument& doc) {
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> named;
+    const auto name = [&](std::string_view key) {
+        if (named.insert(std::string(key)).second) names.emplace_back(key);
+    };
+    forEachChangedLine(doc, name);
+    for (const AddedSetting& setting : doc.added)
+        name(setting.key);
     return names;
+}
+
+std::size_t changedSettingCount(const ConfigDocument& doc) {
+    std::size_t count = doc.added.size();
+    forEachChangedLine(doc, [&count](std::string_view) { ++count; });
+    return count;
+}
+
+std::optional<std::size_t> lineOfAdded(const ConfigDocument& current, const AddedSetting& setting) {
+    if (auto line = findKeyInOwnSection(current, setting.key, setting.section)) return line;
+    return findKeyInOwnSectionIgnoringCase(current, setting.key, setting.section);
 }
 
 } // namespace brevane

@@ -49,6 +49,14 @@ void applyMine(ConfigDocument& current, const CarriedChange& change);
 /// The keys of the lines whose key or value differ from the same lines as `doc`'s file held them (its
 /// source), in file order, each named once ("DesiredFOV"). Compares line by line without making a
 /// document of the file as read, so a save of a large pair stays cheap.
+/// The settings added since (doc.added) follow, by their keys.
 std::vector<std::string> changedSettingNames(const ConfigDocument& doc);
+/// How many settings a save of `doc` writes: its lines whose key or value differ from its file as
+/// read, and its added settings.
+std::size_t changedSettingCount(const ConfigDocument& doc);
+
+/// The line of `current` that holds the added `setting` now (someone else wrote it meanwhile): in its
+/// section, its key exactly or else in other letter case.
+std::optional<std::size_t> lineOfAdded(const ConfigDocument& current, const AddedSetting& setting);
 
 } // namespace brevane

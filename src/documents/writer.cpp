@@ -1,6 +1,10 @@
 #include "documents/writer.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace brevane {
 
@@ -28,6 +32,40 @@ public:
         : m_doc(doc), m_out(out), m_usualEnding(endingBytes(doc.usualEnding())) {
         encodeText(m_usualEnding, doc.form.encoding, m_addedEnding);
         m_out += byteOrderMark(doc.form);
+        placeAddedSettings();
+    }
+
+    /// The settings added after document line `i` (see placeAddedSettings), each as key=value.
+    void writeAddedAfter(std::size_t i) {
+        const auto found = m_addedAfter.find(i);
+        if (found == m_addedAfter.end()) return;
+        for (const AddedSetting* setting : found->second)
+            if (!m_written.contains(setting)) writeAddedSetting(*setting);
+    }
+
+    /// The sections the file does not have, at its end: a blank line, the header, the key lines.
+    void writeNewSections() {
+        for (const auto& [header, settings] : m_newSections) {
+            // An empty file, or one that ends in a blank line already, needs no blank line before it.
+            const bool endsBlank = m_doc.lines.empty() || kindOf(m_doc, m_doc.lines.size() - 1) == LineKind::Empty;
+            if (!endsBlank || m_wroteNewSection) writeAddedLine("");
+            m_wroteNewSection = true;
+            writeAddedLine(header);
+            for (const AddedSetting* setting : settings)
+                writeAddedSetting(*setting);
+        }
+    }
+
+    /// A setting added to the section of `header` line `i`, written by the caller's own rule in its own
+    /// place: it is not written a second time where the added settings go.
+    const AddedSetting* takeAddedSetting(std::size_t header, std::string_view key) {
+        for (const auto& [after, settings] : m_addedAfter)
+            for (const AddedSetting* setting : settings)
+                if (setting->key == key && sectionOf(after) == header && !m_written.contains(setting)) {
+                    m_written.insert(setting);
+                    return setting;
+                }
+        return nullptr;
     }
 
     /// Line `i` of the document with `text` in place of what was read.
@@ -90,12 +128,58 @@ public:
 private:
     void put(std::string_view text) { encodeText(text, m_doc.form.encoding, m_out); }
 
+    void writeAddedSetting(const AddedSetting& setting) {
+        m_written.insert(&setting);
+        writeAddedLine(setting.key + "=" + setting.value);
+    }
+
+    // The header line above line `i` (itself when it is one); the document's size when there is none.
+    std::size_t sectionOf(std::size_t i) const {
+        for (std::size_t at = i + 1; at-- > 0;)
+            if (kindOf(m_doc, at) == LineKind::Header) return at;
+        return m_doc.lines.size();
+    }
+
+    // Where each added setting goes: after the last key line of the first header of its section
+    // (exactly as named, else in other letter case, as the game reads headers), before the blank
+    // lines that close the section; right after the header when the section has no key line. A
+    // section the file lacks goes at its end.
+    void placeAddedSettings() {
+        for (const AddedSetting& setting : m_doc.added) {
+            std::optional<std::size_t> header;
+            for (bool exactly : {true, false}) {
+                for (std::size_t i = 0; i < m_doc.lines.size() && !header; ++i)
+                    if (kindOf(m_doc, i) == LineKind::Header &&
+                        (exactly ? m_doc.keys[i] == setting.section
+                                 : equalsIgnoreCase(m_doc.keys[i], setting.section)))
+                        header = i;
+                if (header) break;
+            }
+            if (!header) {
+                auto section = std::find_if(m_newSections.begin(), m_newSections.end(),
+                                            [&](const auto& entry) { return entry.first == setting.section; });
+                if (section == m_newSections.end())
+                    section = m_newSections.insert(m_newSections.end(), {setting.section, {}});
+                section->second.push_back(&setting);
+                continue;
+            }
+            std::size_t after = *header;
+            for (std::size_t i = *header + 1; i < m_doc.lines.size() && kindOf(m_doc, i) != LineKind::Header; ++i)
+                if (kindOf(m_doc, i) == LineKind::KeyValue) after = i;
+            m_addedAfter[after].push_back(&setting);
+        }
+    }
+
     const ConfigDocument& m_doc;
     std::string& m_out;
     std::string_view m_usualEnding; // as text
     std::string m_addedEnding;      // the same, encoded
-    bool m_open = false; // the last line written has no ending
+    bool m_open = false;            // the last line written has no ending
     std::string m_scratch;
+    std::map<std::size_t, std::vector<const AddedSetting*>> m_addedAfter;
+    std::vector<std::pair<std::string, std::vector<const AddedSetting*>>> m_newSections;
+    std::set<const AddedSetting*> m_written;
+    bool m_wroteNewSection = false;
 };
 
 // Room for the whole file at once: a file of many thousands of lines would otherwise be copied into
@@ -140,11 +224,17 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
         if (key == kQuietMenuHeader) {
             writer.writeDocumentLine(i);
             // The page stores a box into its line where there is one; only a changed box without one
-            // needs a line, or the user's choice would be lost.
-            if (inputs.quietMenuChanged && !sectionHasKey(doc, i, "bQuietMenu"))
-                writer.writeAddedLine(std::string("bQuietMenu=") + trueFalse(inputs.quietMenuChecked));
-            if (inputs.noToolTipsChanged && !sectionHasKey(doc, i, "bNoToolTips"))
-                writer.writeAddedLine(std::string("bNoToolTips=") + trueFalse(inputs.noToolTipsChecked));
+            // needs a line, or the user's choice would be lost. It stands right after the header, and
+            // the same setting added through its page is not written again with the section's others.
+            for (const auto& [name, changed, checked] :
+                 {std::tuple{"bQuietMenu", inputs.quietMenuChanged, inputs.quietMenuChecked},
+                  std::tuple{"bNoToolTips", inputs.noToolTipsChanged, inputs.noToolTipsChecked}}) {
+                const AddedSetting* added = writer.takeAddedSetting(i, name);
+                if (added)
+                    writer.writeAddedLine(added->key + "=" + added->value);
+                else if (changed && !sectionHasKey(doc, i, name))
+                    writer.writeAddedLine(std::string(name) + "=" + trueFalse(checked));
+            }
         } else if (aliasPagesChanged && equalsIgnoreCase(key, "Aliases")) {
             // Any letter case: the alias page loaded this line too, so the block already holds it.
             // Written again as itself it would come back once more at every later load and save.
@@ -156,7 +246,9 @@ std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs)
         } else {
             writer.writeDocumentLine(i);
         }
+        writer.writeAddedAfter(i);
     }
+    writer.writeNewSections();
     return out;
 }
 
@@ -164,8 +256,11 @@ std::string renderGameIni(const ConfigDocument& doc) {
     std::string out;
     out.reserve(roughSize(doc));
     LineWriter writer(doc, out);
-    for (std::size_t i = 0; i < doc.lines.size(); ++i)
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         writer.writeDocumentLine(i);
+        writer.writeAddedAfter(i);
+    }
+    writer.writeNewSections();
     return out;
 }
 

@@ -10,10 +10,10 @@ namespace brevane {
 
 /// What the User.ini writer takes from outside the document.
 struct WriterInputs {
-    bool quietMenuChanged = false;   ///< the user changed c_Hud(8), "Quiet Menu", since the load
-    bool quietMenuChecked = false;   ///< c_Hud(8)
-    bool noToolTipsChanged = false;  ///< the user changed c_Hud(9), "No Tool Tips", since the load
-    bool noToolTipsChecked = false;  ///< c_Hud(9)
+    bool quietMenuChanged = false;     ///< the user changed c_Hud(8), "Quiet Menu", since the load
+    bool quietMenuChecked = false;     ///< c_Hud(8)
+    bool noToolTipsChanged = false;    ///< the user changed c_Hud(9), "No Tool Tips", since the load
+    bool noToolTipsChecked = false;    ///< c_Hud(9)
     bool speechAliasesChanged = false; ///< the user changed RTB_TextToSpeechAlias since the load
     std::string textToSpeechAliases;   ///< the text of RTB_TextToSpeechAlias (lines joined by CR LF)
     bool aliasesChanged = false;       ///< the user changed RTB_Aliases since the load
@@ -34,7 +34,14 @@ struct WriterInputs {
 ///   these lines: a line the pages show is written once, in its block. While neither page changed,
 ///   every alias line stays as read, the unused slots included;
 /// - header lines are written from their key; a line the editor cannot read (LineKind::Verbatim: no
-///   "=", or no key before it) exactly as it was read; every other line as key=value.
+///   "=", or no key before it) exactly as it was read; every other line as key=value;
+/// - each setting of doc.added follows the last key line of the first header of its section (found
+///   exactly, else ignoring letter case), before the blank lines that close it; right after the
+///   header when the section has none; a "bQuietMenu" or "bNoToolTips" of "[XInterface.GUIController]"
+///   right after that header, as above. Sections the file lacks follow at its end, each after a blank
+///   line (none when the file is empty or ends blank): the header, then its settings in the order
+///   added. Added lines take the file's encoding and usual ending; a file that ended without a line
+///   break still does.
 std::string renderUserIni(const ConfigDocument& doc, const WriterInputs& inputs);
 
 /// The bytes of UT2004.ini: the line, header, verbatim and key=value rules above.

@@ -28,9 +28,12 @@ Rule resolutionPair(std::string keyX, std::string keyY) {
     rule.customCollect = [keyX, keyY](const Row& row, AppState& state) {
         auto pair = splitResolution(controlText(*row.control));
         if (!pair) return; // no X at all: the stored values stay
-        for (const char* section : {kClient, kSdlClient}) {
-            storeSetting(state, IniFile::Game, section, keyX, pair->first);
-            storeSetting(state, IniFile::Game, section, keyY, pair->second);
+        // The mirror copy in the section the game does not read is kept in step where the file has
+        // it; it never gets a line or a section of its own.
+        for (const auto& [section, whenMissing] :
+             {std::pair{kClient, WhenMissing::Add}, std::pair{kSdlClient, WhenMissing::Skip}}) {
+            storeSetting(state, IniFile::Game, section, keyX, pair->first, whenMissing);
+            storeSetting(state, IniFile::Game, section, keyY, pair->second, whenMissing);
         }
     };
     return rule;

@@ -1,5 +1,7 @@
 #include "settings/row_engine.h"
 
+#include "settings/default_sections.h"
+
 #include "toolkit/combo_box.h"
 #include "toolkit/control.h"
 #include "toolkit/option_button.h"
@@ -22,10 +24,24 @@ std::string lookupSetting(const AppState& state, IniFile file, const std::string
 }
 
 bool storeSetting(AppState& state, IniFile file, const std::string& section, const std::string& key,
-                  const std::string& value) {
+                  const std::string& value, WhenMissing whenMissing) {
     ConfigDocument& doc = documentOf(state, file);
-    auto index = section.empty() ? findKey(doc, key) : findKeyInSection(doc, key, section);
-    return brevane::storeValue(doc, index, value);
+    std::optional<std::size_t> index =
+        section.empty() ? findKey(doc, key) : findKeyInOwnSection(doc, key, section);
+    // The game reads keys in any letter case: a line spelled otherwise is the one it reads, and a
+    // second line beside it would be ignored.
+    if (!index && !key.empty())
+        index =
+            section.empty() ? doc.keys.firstIgnoringCase(key) : findKeyInOwnSectionIgnoringCase(doc, key, section);
+    if (index) return storeValue(doc, index, value);
+    if (whenMissing == WhenMissing::Skip || key.empty()) return false;
+    const std::string where = section.empty() ? defaultSectionOf(state, file, key) : section;
+    if (where.empty()) {
+        state.unstoredSettings.push_back(key + " of " + (file == IniFile::User ? "User.ini" : "UT2004.ini"));
+        return false;
+    }
+    addSetting(doc, where, key, value);
+    return true;
 }
 
 void loadRow(AppState& state, const Row& row) {

@@ -6,8 +6,9 @@
 // A row names a control (or an option group), its caption, the file, the section ("" for anywhere),
 // the key and a rule. The engine does the lookups:
 //   load:    GetVal (anywhere) or GetVal2 (from the section header on), ignoring case, then rule.load;
-//   collect: rule.collect gives the text, stored at findKey / findKeyInSection (exact comparison).
-//            A key the document lacks is never stored: no line changes because of a missing key.
+//   collect: rule.collect gives the text, stored at the line the key has (storeSetting). A key the
+//            file has no line for gets a line of its own where the game reads it; no other line
+//            changes because of it.
 //            A row whose controls still show what the last full load left in them (rowState compared
 //            with the AppState's LoadSnapshot) stores nothing, so its line keeps its bytes.
 // Rules are small named functions (rules.h): Switch, Text, FirstN(n), Number4, Count, Team, Level...
@@ -84,10 +85,20 @@ const ConfigDocument& documentOf(const AppState& state, IniFile file);
 
 /// The stored value for `key` under `section` ("" anywhere), ignoring case; "" when none.
 std::string lookupSetting(const AppState& state, IniFile file, const std::string& section, const std::string& key);
-/// Stores `value` at the line of `key` under `section` ("" anywhere), compared exactly. A missing key
-/// (or header) stores nothing. Returns whether it stored.
+/// What storeSetting does when the file has no line for the key.
+enum class WhenMissing {
+    Add, ///< the line is added where the game reads it (a copy the game does read)
+    Skip ///< nothing is stored (a mirror copy in a section the game does not read)
+};
+/// Stores `value` at the line of `key` under `section` ("" anywhere): the first line whose key is
+/// exactly `key`, else the first whose key is `key` in other letter case (the line the game reads and
+/// the load showed). A row with a section looks only among that section's own lines, never in the
+/// next section. When the file has no such line, the setting is added (AddedSetting) in `section`, or
+/// for an anywhere key in the section the game's default copy holds it in (defaultSectionOf); a key
+/// no default copy holds is named in `state.unstoredSettings` and stores nothing. Returns whether it
+/// stored or added.
 bool storeSetting(AppState& state, IniFile file, const std::string& section, const std::string& key,
-                  const std::string& value);
+                  const std::string& value, WhenMissing whenMissing = WhenMissing::Add);
 
 void loadRow(AppState& state, const Row& row);
 /// Stores the row, unless its controls still show what the last full load left in them.

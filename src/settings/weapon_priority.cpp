@@ -4,6 +4,7 @@
 
 #include "documents/config_document.h"
 #include "settings/number_text.h"
+#include "settings/row_engine.h"
 #include "settings/weapon_info.h"
 #include "settings/weapon_sections.h"
 
@@ -37,14 +38,13 @@ bool namesSlot(int priority) {
 constexpr std::array<int, 17> kGameDefaultPriority = {16, 15, 14, 10, 9, 8, 7, 11, 6, 13, 5, 4, 12, 3, 2, 1, 0};
 
 // The Priority line of the section `header` names, looked for only up to the next section: a weapon
-// that sets none must not take the next weapon's priority, nor have its slot stored there. Load
-// compares letter case as reading values does, collect exactly as storing does.
-std::optional<std::size_t> priorityLine(const ConfigDocument& doc, const std::string& header, bool ignoringCase) {
-    const std::optional<std::size_t> headerLine =
-        ignoringCase ? doc.keys.firstIgnoringCase(header) : doc.keys.firstExactly(header);
+// that sets none must not take the next weapon's priority. Letter case is ignored, as reading values
+// ignores it.
+std::optional<std::size_t> priorityLine(const ConfigDocument& doc, const std::string& header) {
+    const std::optional<std::size_t> headerLine = doc.keys.firstIgnoringCase(header);
     if (!headerLine) return std::nullopt;
     for (std::size_t i = *headerLine + 1; i < doc.lineCount() && doc.kinds[i] != LineKind::Header; ++i)
-        if (ignoringCase ? equalsIgnoreCase(doc.keys[i], kPriorityKey) : doc.keys[i] == kPriorityKey) return i;
+        if (equalsIgnoreCase(doc.keys[i], kPriorityKey)) return i;
     return std::nullopt;
 }
 
@@ -99,7 +99,7 @@ void WeaponPriority::load() {
     static_assert(kGameDefaultPriority.size() == kWeaponSections.size());
     std::array<bool, kSlots> readable{};
     for (std::size_t k = 0; k < kWeaponSections.size(); ++k) {
-        const std::optional<std::size_t> line = priorityLine(m_state.userIni, kWeaponSections[k].header, true);
+        const std::optional<std::size_t> line = priorityLine(m_state.userIni, kWeaponSections[k].header);
         const std::string stored = line ? m_state.userIni.values[*line] : std::string();
         if (stored.empty()) {
             readable[k] = true;
@@ -156,7 +156,9 @@ void WeaponPriority::collect() {
         // A weapon still in the slot the load gave it keeps its line as the file has it.
         const std::string number = std::to_string(slot);
         if (m_state.loaded.unchanged(weapon, number)) continue;
-        storeValue(m_state.userIni, priorityLine(m_state.userIni, weapon->header, false), number);
+        // A weapon whose section (or Priority line) the file lacks gets one: the game writes these
+        // sections only once the player changes a weapon in its menus.
+        storeSetting(m_state, IniFile::User, weapon->header, kPriorityKey, number);
     }
 }
 

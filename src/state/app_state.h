@@ -3,6 +3,7 @@
 // pages, as the program has always worked: the two documents, the path variables and the few
 // remembered values that several handlers share.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "documents/config_document.h"
@@ -31,6 +32,17 @@ struct AppState {
     /// What the last collect could not store as the user asked, one sentence each for the user;
     /// emptied at the start of every collect.
     std::vector<std::string> collectNotices;
+    /// The settings the last collect could not write at all ("MouseSensitivity of User.ini"): they stay
+    /// unsaved edits. Emptied at the start of every collect.
+    std::vector<std::string> unstoredSettings;
+
+    /// Where the game's own default copy of a file holds each key (ignoring letter case), read once
+    /// from `readFrom` when a setting without a line first needs a section (see defaultSectionOf).
+    struct DefaultSections {
+        std::string readFrom;
+        std::unordered_map<std::string, std::string, IgnoreCaseHash, IgnoreCaseEqual> sectionOfKey;
+    };
+    DefaultSections userDefaults, gameDefaults;
 
     // Paths; folders end with a separator.
     std::string SystemFolder;

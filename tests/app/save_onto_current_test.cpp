@@ -195,6 +195,44 @@ TEST(SaveOntoCurrentFiles, OneConflictIsOneQuestionAndTheFilesValueCanBeKept) {
     EXPECT_EQ(w.s.messages.shown[0].choices, kEachButtons);
     EXPECT_TRUE(has(w.user(), "Name=Theirs"));
     EXPECT_EQ(dynamic_cast<tk::TextBox*>(w.ini.form.find("tbx_Name"))->text(), "Theirs");
+    EXPECT_EQ(w.s.status.lines, std::vector<std::string>{"Nothing saved: the file's values kept"});
+}
+
+// A setting the file had no line for at the load: the game may write its section meanwhile (it does
+// so for a weapon once the player changes it in its menus). The edit goes into that line, and a value
+// of the game's own there is asked about; without one the line is added to the file as it is now.
+TEST(SaveOntoCurrentFiles, ASettingAddedByTheUserIsCarriedOntoTheLineTheGameWroteMeanwhile) {
+    for (const char* pick : {"Keep Mine", "Keep the File's"}) {
+        SCOPED_TRACE(pick);
+        Window w;
+        w.changeOnDisk("User.ini", "MouseSensitivity=3.000000\r\n", "");
+        w.ini.Load_INI_Form();
+        w.type("tbx_Mouse(2)", "5");
+        w.changeOnDisk("User.ini", "[Engine.PlayerInput]\r\n",
+                       "[Engine.PlayerInput]\r\nMouseSensitivity=4.000000\r\n");
+        w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+        w.s.messages.picks = {pick};
+        ASSERT_TRUE(w.ini.saveDocuments());
+        ASSERT_EQ(w.s.messages.shown.size(), 1u);
+        EXPECT_NE(w.s.messages.shown[0].text.find("MouseSensitivity in [Engine.PlayerInput] of User.ini"),
+                  std::string::npos)
+            << w.s.messages.shown[0].text;
+        const bool mine = std::string(pick) == "Keep Mine";
+        EXPECT_TRUE(has(w.user(), mine ? "MouseSensitivity=5" : "MouseSensitivity=4.000000"));
+        EXPECT_EQ(w.user().find("MouseSensitivity="), w.user().rfind("MouseSensitivity=")) << "one line";
+        EXPECT_TRUE(has(w.user(), "Name=Theirs"));
+        EXPECT_EQ(w.s.status.lines.back(),
+                  mine ? "Saved 1 setting in User.ini" : "Nothing saved: the file's values kept");
+    }
+    Window w;
+    w.changeOnDisk("User.ini", "MouseSensitivity=3.000000\r\n", "");
+    w.ini.Load_INI_Form();
+    w.type("tbx_Mouse(2)", "5");
+    w.changeOnDisk("User.ini", "Name=Player", "Name=Theirs");
+    ASSERT_TRUE(w.ini.saveDocuments());
+    EXPECT_TRUE(w.s.messages.shown.empty());
+    EXPECT_TRUE(has(w.user(), "MouseSensitivity=5"));
+    EXPECT_TRUE(has(w.user(), "Name=Theirs"));
 }
 
 // While the user thinks about the question, the folder is not locked: `brevane-cli set` or a second

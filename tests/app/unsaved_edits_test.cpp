@@ -154,12 +154,13 @@ TEST(SaveStatus, TheLineCountsTheSettingsWrittenIntoEachFile) {
     w.ini->frmFileSave_Click();
     w.editFov();
     w.ini->form.setFocus(&w.ini->pages.bindKeys.tbx_Bind[16]); // Jump
-    w.ini->pages.bindKeys.tbx_Bind_KeyUp(16, 'K');             // taken from Ass Smack: Jump is one setting
-    w.ini->pages.shared.video.box(0).userTypes("0.9");         // gamma
+    // K is taken from Ass Smack and the key Jump had is unbound: two lines written.
+    w.ini->pages.bindKeys.tbx_Bind_KeyUp(16, 'K');
+    w.ini->pages.shared.video.box(0).userTypes("0.9"); // gamma
     w.ini->frmFileSave_Click();
     EXPECT_EQ(w.s.status.lines,
               (std::vector<std::string>{"Nothing to save", "K was bound to Ass Smack; it now does Jump",
-                                        "Saved 2 settings in User.ini, 1 in UT2004.ini"}));
+                                        "Saved 3 settings in User.ini, 1 in UT2004.ini"}));
 }
 
 TEST(SaveStatus, Wording) {

@@ -1,8 +1,9 @@
 // A save writes only what the user changed. Pairs in the style the game writes its files (CR LF lines,
 // numbers as 0.800000, team=255, an SDL client section that differs from the Windows one, sections of
-// mods, alias lines as the game writes them) come back from an untouched save as they were; and setting
-// any one control the command line lists changes that control's lines and the lines of the controls
-// its handlers change, nothing else.
+// mods, alias lines as the game writes them; a User.ini the game has not yet written any weapon section
+// into; an LF pair lacking a few lines) come back from an untouched save as they were; setting any one
+// control the command line lists changes that control's lines and the lines of the controls its
+// handlers change, nothing else; and a control whose line the files lack reads back after the save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +30,9 @@ using brevane::IniFile;
 using brevane::RowInfo;
 
 const std::vector<fs::path>& gameStylePairs() {
-    static const std::vector<fs::path> pairs = {fixture("game_pairs/d3d9_tuned"),
-                                                fixture("game_pairs/linux_opengl"), assetsDir() / "Default"};
+    static const std::vector<fs::path> pairs = {
+        fixture("game_pairs/d3d9_tuned"), fixture("game_pairs/linux_opengl"),
+        fixture("game_pairs/fresh_no_weapons"), fixture("game_pairs/sparse_lf"), assetsDir() / "Default"};
     return pairs;
 }
 
@@ -236,6 +238,46 @@ TEST(UntouchedSave, SettingOneListedControlChangesOnlyTheLinesOfTheControlsThatC
         }
         EXPECT_TRUE(taken) << "no value of the table changed what " << name << " shows";
     }
+}
+
+/// The files have a line the row's key is read from (in the row's own section, letter case ignored).
+bool filesHoldLine(const brevane::AppState& state, const RowInfo& row) {
+    const brevane::ConfigDocument& doc = row.file == IniFile::User ? state.userIni : state.gameIni;
+    return row.section.empty() ? doc.keys.firstIgnoringCase(row.key).has_value()
+                               : brevane::findKeyInOwnSectionIgnoringCase(doc, row.key, row.section).has_value();
+}
+
+TEST(UntouchedSave, EveryControlWhoseLineIsMissingReadsBackAfterTheSave) {
+    int missing = 0;
+    for (const fs::path& source : gameStylePairs()) {
+        SCOPED_TRACE(source.string());
+        LoadedPair pair(source);
+        std::vector<std::string> messages;
+        brevane::cli::ControlSetter setter(pair.ini, messages);
+        for (const auto& [name, listed] : listedRows(pair.ini)) {
+            const RowInfo& row = listed.rows.front();
+            if (onlyShown(row) || row.key.empty()) continue;
+            if (std::all_of(listed.rows.begin(), listed.rows.end(),
+                            [&](const RowInfo& keyRow) { return filesHoldLine(pair.ini.state, keyRow); }))
+                continue;
+            SCOPED_TRACE(name);
+            ++missing;
+            for (const std::string& value : valuesToTry(pair.ini, row)) {
+                pair.ini.Load_INI_Form();
+                const std::string before = listedRows(pair.ini).at(name).shown;
+                if (setter.check(nameToSet(row), value) || !setter.apply(nameToSet(row), value).ok()) continue;
+                const std::string set = listedRows(pair.ini).at(name).shown;
+                if (set == before) continue;
+                const brevane::INI::PendingChanges pending = pair.ini.pendingChanges();
+                ASSERT_TRUE(pending.ok);
+                LoadedPair next(source);
+                next.ini.loadTexts(pending.userBytes, pending.gameBytes);
+                EXPECT_EQ(listedRows(next.ini).at(name).shown, set) << value;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(missing, 0) << "the pairs lack no managed line: nothing was tried";
 }
 
 } // namespace

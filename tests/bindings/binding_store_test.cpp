@@ -54,9 +54,17 @@ TEST(StoreBinding, StoresOnTheLineWhoseKeyIsExactlyTheName) {
 
     const ConfigDocument before = doc;
     EXPECT_FALSE(storeBinding(doc, "", "Fire"));
-    EXPECT_FALSE(storeBinding(doc, "Mouse5", "Fire"));
-    EXPECT_FALSE(storeBinding(doc, "w", "Fire"));
     EXPECT_EQ(doc.values, before.values);
+    EXPECT_TRUE(doc.added.empty());
+}
+
+TEST(StoreBinding, AKeyOnNoLineOfItsSpellingTakesTheLineTheGameReadsOrAddsOne) {
+    ConfigDocument doc = document({"[Engine.Input]", "W=Jump", "[Engine.Pawn]", "Mouse5=Fire"});
+    EXPECT_TRUE(storeBinding(doc, "w", "MoveForward"));
+    EXPECT_EQ(doc.values[1], "MoveForward") << "the game reads W for w";
+    EXPECT_TRUE(storeBinding(doc, "Mouse5", "Fire"));
+    EXPECT_EQ(doc.values[3], "Fire") << "not a binding line: outside the input section";
+    EXPECT_EQ(doc.added, (std::vector<brevane::AddedSetting>{{"[Engine.Input]", "Mouse5", "Fire"}}));
 }
 
 TEST(StoreBinding, AKeyNamedTwiceKeepsTheLineThatAlreadyHoldsTheCommand) {
@@ -74,10 +82,13 @@ TEST(UnbindKey, EmptiesTheValueAndKeepsTheLine) {
     EXPECT_EQ(doc.keys[1], "W");
     EXPECT_EQ(doc.values[1], "");
     EXPECT_EQ(doc.values[2], "MoveForward");
-    EXPECT_FALSE(unbindKey(doc, "up", "MoveForward"));
     EXPECT_FALSE(unbindKey(doc, "", "MoveForward"));
+    EXPECT_FALSE(unbindKey(doc, "Down", "MoveForward"));
     EXPECT_EQ(doc.values[2], "MoveForward");
+    EXPECT_TRUE(unbindKey(doc, "up", "MoveForward")) << "the line the game reads for up";
+    EXPECT_EQ(doc.values[2], "");
     EXPECT_EQ(doc.lineCount(), lines);
+    EXPECT_TRUE(doc.added.empty());
 }
 
 TEST(BindingLineFor, AKeyNamedTwiceUnbindsAndStoresOnTheSameLine) {

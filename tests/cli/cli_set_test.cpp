@@ -81,11 +81,6 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {"c_Hud(8)=1", "User.ini", {"bQuietMenu=True"}, ""},
         // Combo boxes: a list entry is picked, anything else typed.
         {"cb_Character=Gorge", "User.ini", {"Character=Gorge"}, ""},
-        // A character outside the list is not saved: the file keeps the one it names.
-        {"cb_Character=Nobody Special",
-         "User.ini",
-         {"Character=Jakob"},
-         "cb_Character: \"Nobody Special\" is not saved: it names no entry of the list"},
         {"cb_Character=gorge", "User.ini", {"Character=gorge"}, "is not an entry of the list"},
         {"cbx_Video(0)=1280 X 1024", "UT2004.ini", {"FullscreenViewportX=1280", "FullscreenViewportY=1024"}, ""},
         // Option groups: a button's caption, letter case and "&" ignored.
@@ -103,16 +98,9 @@ TEST(CliSet, EachKindOfControlTakesItsValueAsFromAUser) {
         {bindBox("MoveBackward") + "=Mouse4", "User.ini", {"Mouse4=MoveBackward", "S="}, ""},
         {bindBox("MoveForward", true) + "=", "User.ini", {"Up=", "W=MoveForward"}, ""},
         {bindBox("MoveForward", true) + "=None", "User.ini", {"Up=", "W=MoveForward"}, ""},
-        // A key the file has no line for cannot be stored (the capture has still unbound the old key, as
-        // in the window); the window keeps quiet, the command line says so.
-        {bindBox("MoveBackward") + "=F12",
-         "User.ini",
-         {"S="},
-         bindBox("MoveBackward") + ": the saved files read back as \"\", not \"F12\""},
-        {"tbx_FOV2=100",
-         "User.ini",
-         {},
-         "tbx_FOV2: \"100\" is not saved: the files have no line this setting is stored in"},
+        // A key or setting the file has no line for gets one where the game reads it.
+        {bindBox("MoveBackward") + "=F12", "User.ini", {"S=", "F12=MoveBackward"}, ""},
+        {"tbx_FOV2=100", "User.ini", {"DefaultFOV=100"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -220,6 +208,19 @@ TEST(CliSet, OnTheDefaultFilesOneSettingChangesOneLine) {
         if ((line[0] == '-' || line[0] == '+') && !line.starts_with("---") && !line.starts_with("+++"))
             changed.push_back(line);
     EXPECT_EQ(changed, (std::vector<std::string>{"-DesiredFOV=90.000000\r", "+DesiredFOV=100\r"})) << run.out;
+}
+
+TEST(CliSet, AValueTheSavedFilesWouldNotGiveBackFailsNamingItAndWritesNothing) {
+    // A character outside the list is stored nowhere: the file would keep the one it names.
+    Folder folder;
+    const CliRun run = cli({"set", folder.path(), "tbx_FOV=100", "cb_Character=Nobody Special"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("brevane-cli: cb_Character: \"Nobody Special\" cannot be saved: it names no entry of "
+                           "the list"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("nothing was saved"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.untouched());
 }
 
 TEST(CliSet, ARenderDeviceTheFileHasNoLineForFailsAndWritesNothing) {

@@ -2,6 +2,8 @@
 // text cut to four characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "page_harness.h"
 #include "support/test_support.h"
 
@@ -52,13 +54,18 @@ TEST(AudioOptions, ValuesAreReadFromTheAudioSectionOn) {
     EXPECT_EQ(audio.c_Audio[3].caption(), "Combatibility Mode");
     EXPECT_EQ(audio.c_Audio[0].name(), "c_Audio(0)");
 
-    // Stores compare the header exactly: the lower-case header is not found, so no line changes.
+    // Stores go where the game reads: into the section in any letter case, and a key that section
+    // lacks gets a line of its own there, never the line of a later section.
     audio.numbers.box(24).setText("0.5");
     audio.c_Audio[0].setChecked(false);
     audio.collect();
-    EXPECT_EQ(h.ini.state.gameIni.values[4], "0.9");
+    EXPECT_EQ(h.ini.state.gameIni.values[4], "0.5");
     EXPECT_EQ(h.ini.state.gameIni.values[6], "true");
     EXPECT_EQ(h.ini.state.gameIni.values[2], "True");
+    const std::vector<brevane::AddedSetting>& added = h.ini.state.gameIni.added;
+    EXPECT_NE(std::find(added.begin(), added.end(),
+                        brevane::AddedSetting{"[ALAudio.ALAudioSubsystem]", "UseEAX", "False"}),
+              added.end());
 }
 
 TEST(AudioOptions, LoadedNumbersStepByTheirOwnSteps) {

@@ -2,6 +2,8 @@
 // the weapon's own section or, when it lacks the key, at the first such key after its header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "page_harness.h"
 #include "settings/weapon_frames.h"
 #include "support/test_support.h"
@@ -88,11 +90,16 @@ TEST(WeaponSettings, PreviousWeaponSwitchIsReadAfterTheTranslauncherHeader) {
     page.load();
     EXPECT_FALSE(page.c_OldMesh[16].checked());
     EXPECT_EQ(page.c_OldMesh[16].caption(), "Previous Weapon Switch");
+    // The switch belongs to the translocator's section: a later section's line is never written.
     page.c_OldMesh[16].setChecked(true);
     page.collect();
     EXPECT_EQ(h.ini.state.userIni.values[0], "True");
-    EXPECT_EQ(h.ini.state.userIni.values[4], "True");
+    EXPECT_EQ(h.ini.state.userIni.values[4], "false");
     EXPECT_EQ(h.ini.state.userIni.values[2], "0");
+    const std::vector<brevane::AddedSetting>& added = h.ini.state.userIni.added;
+    EXPECT_NE(std::find(added.begin(), added.end(),
+                        brevane::AddedSetting{"[XWeapons.Translauncher]", "bPrevWeaponSwitch", "True"}),
+              added.end());
 }
 
 TEST(WeaponSettings, TableRunsFrameByFrameAndEveryFramePictureExists) {
