@@ -306,6 +306,14 @@ TEST_F(BindKeys, AKeyTakenFromAnotherCommandIsReported) {
     click(17);
     box(17).fireKeyUp(38); // the same row's other box takes it: no other command loses it
     EXPECT_EQ(status.lines.size(), 1u);
+
+    // A command no box shows loses its key just the same, and is named as the file names it; the
+    // save then writes the key's line with its new command.
+    click(18);              // Walk
+    box(18).fireKeyUp(191); // Slash, bound to the chat key's Type in the file
+    EXPECT_EQ(status.lines.back(), "Slash was bound to Type; it now does Walk");
+    ini.CollectSettings();
+    EXPECT_EQ(line("Slash"), "Walking");
 }
 
 TEST_F(BindKeys, CaptureKeyBindsEscapeForTheCommandLine) {
