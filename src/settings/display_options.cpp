@@ -6,7 +6,8 @@
 namespace brevane {
 
 namespace {
-constexpr const char* kClient = "[WinDrv.WindowsClient]";
+constexpr const char* kWindowsClient = "[WinDrv.WindowsClient]";
+constexpr const char* kSdlClient = "[SDLDrv.SDLClient]";
 constexpr const char* kD3D = "[D3DDrv.D3DRenderDevice]";
 constexpr const char* kD3D9 = "[D3D9Drv.D3D9RenderDevice]";
 
@@ -25,6 +26,13 @@ const std::vector<std::string>& detailLevels() {
 
 std::string direct3DSectionFor(const std::string& renderDevice) {
     return equalsIgnoreCase(renderDevice, "D3D9Drv.D3D9RenderDevice") ? kD3D9 : kD3D;
+}
+
+std::string clientSectionFor(const ConfigDocument& gameIni) {
+    if (!equalsIgnoreCase(GetVal(gameIni, "ViewportManager"), "SDLDrv.SDLClient")) return kWindowsClient;
+    // The header as the file spells it: the collect finds its lines by exact comparison.
+    if (const auto header = gameIni.keys.firstIgnoringCase(kSdlClient)) return gameIni.keys[*header];
+    return kWindowsClient;
 }
 
 DisplayOptions::DisplayOptions(tk::Form& form, AppState& state, SharedControls& shared)
@@ -47,7 +55,7 @@ DisplayOptions::DisplayOptions(tk::Form& form, AppState& state, SharedControls& 
     for (const Line& line : clientSwitches) {
         tk::CheckBox& box =
             shared.c_Video.has(line.index) ? shared.c_Video[line.index] : shared.c_Video.add(line.index);
-        addRow(box, line.caption, game, kClient, line.key, rules::Switch());
+        addRow(box, line.caption, game, kWindowsClient, line.key, rules::Switch());
     }
     const Line clientNumbers[] = {
         {3, "Anim Mesh Dynamic LOD", "AnimMeshDynamicLOD"},
@@ -56,7 +64,7 @@ DisplayOptions::DisplayOptions(tk::Form& form, AppState& state, SharedControls& 
         {6, "Draw Distance LOD", "DrawDistanceLOD"},
     };
     for (const Line& line : clientNumbers)
-        addRow(shared.video.box(line.index), line.caption, game, kClient, line.key, rules::FirstN(3));
+        addRow(shared.video.box(line.index), line.caption, game, kWindowsClient, line.key, rules::FirstN(3));
     const Line levels[] = {
         {2, "Detail Interface", "TextureDetailInterface"},
         {3, " Detail Terrain", "TextureDetailTerrain"},
@@ -67,7 +75,7 @@ DisplayOptions::DisplayOptions(tk::Form& form, AppState& state, SharedControls& 
         {8, "Detail Light Map", "TextureDetailLightmap"},
     };
     for (const Line& line : levels)
-        addRow(shared.cbx_Video.add(line.index, detailLevels()), line.caption, game, kClient, line.key,
+        addRow(shared.cbx_Video.add(line.index, detailLevels()), line.caption, game, kWindowsClient, line.key,
                rules::Level());
 
     m_firstDirect3DRow = m_rows.size();
@@ -114,8 +122,11 @@ DisplayOptions::DisplayOptions(tk::Form& form, AppState& state, SharedControls& 
 }
 
 void DisplayOptions::load() {
+    m_state.ClientSection = clientSectionFor(m_state.gameIni);
     m_state.Direct3DSection = direct3DSectionFor(GetVal(m_state.gameIni, "RenderDevice"));
-    // The collect keeps using this section, whatever device is chosen before the save.
+    // The collect keeps using these sections, whatever device is chosen before the save.
+    for (std::size_t i = 0; i < m_firstDirect3DRow; ++i)
+        m_rows[i].section = m_state.ClientSection;
     for (std::size_t i = m_firstDirect3DRow; i < m_rows.size(); ++i)
         m_rows[i].section = m_state.Direct3DSection;
     TablePage::load();

@@ -1,6 +1,7 @@
 #pragma once
-// The frames "Client Setup" and "Direct3D" of the tab "Video" (UT2004.ini). The Direct3D keys live in
-// the section of the Direct3D device in use, which each load decides (Direct3DSection) before reading.
+// The frames "Client Setup" and "Direct3D" of the tab "Video" (UT2004.ini). The client keys live in the
+// section of the client the game uses (ClientSection), the Direct3D keys in the section of the Direct3D
+// device in use (Direct3DSection); each load decides both before reading.
 #include <string>
 #include <vector>
 
@@ -17,11 +18,16 @@ const std::vector<std::string>& detailLevels();
 /// The section a load gives Direct3DSection for the document's first RenderDevice value.
 std::string direct3DSectionFor(const std::string& renderDevice);
 
+/// The section the game reads its client settings from: "[SDLDrv.SDLClient]" (as the file spells that
+/// header) when the first ViewportManager value is "SDLDrv.SDLClient" ignoring case and the file has
+/// that section, else "[WinDrv.WindowsClient]".
+std::string clientSectionFor(const ConfigDocument& gameIni);
+
 class DisplayOptions : public TablePage {
 public:
     DisplayOptions(tk::Form& form, AppState& state, SharedControls& shared);
 
-    /// Decides Direct3DSection, then loads the "Client Setup" rows and the "Direct3D" rows.
+    /// Decides ClientSection and Direct3DSection, then loads the "Client Setup" rows and the "Direct3D" rows.
     void load() override;
 
     tk::ControlArray<tk::CheckBox> c_D3D; ///< 0..22

@@ -1,8 +1,8 @@
 #pragma once
 // The frames "Resolution" and "Render Engine Settings" of the tab "Player Settings" (UT2004.ini): the
-// three resolutions (read from the Windows client, written to it and to the SDL client), the minimum
-// frame rate, gamma, brightness, contrast, two switches, and the render device chosen by commenting
-// and uncommenting the RenderDevice lines by the device they name.
+// three resolutions (read from the client the game uses, written to the Windows and the SDL client), the
+// minimum frame rate, gamma, brightness, contrast and two switches of that client, and the render device
+// chosen by commenting and uncommenting the RenderDevice lines of [Engine.Engine] by the device they name.
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,21 +26,27 @@ std::optional<std::pair<std::string, std::string>> splitResolution(const std::st
 /// for any other number.
 std::string renderDeviceFor(int choice, const std::string& loadedRenderDevice);
 
-/// Makes the line whose value is `device` (ignoring case), among all "RenderDevice" and ";RenderDevice"
-/// lines, the one active "RenderDevice" line and comments out every other active one; values never
+/// Makes the line whose value is `device` (ignoring case), among the "RenderDevice" and ";RenderDevice"
+/// lines of the first [Engine.Engine] section, the one active "RenderDevice" line there and comments out
+/// every other active one of that section; lines of other sections are never touched, values never
 /// change, and lines already as they should be keep their bytes. Returns false, changing nothing, when
-/// no such line names the device.
+/// no such line of [Engine.Engine] names the device.
 bool activateRenderDevice(ConfigDocument& doc, const std::string& device);
 
 class ResolutionRender : public TablePage {
 public:
     ResolutionRender(tk::Form& form, AppState& state, SharedControls& shared);
 
+    /// Decides ClientSection (as the "Client Setup" rows do), then loads the rows.
+    void load() override;
+
     tk::OptionGroup RenOptionGroup;
     tk::ControlArray<tk::OptionButton> RenOption; ///< 0 "Direct3D", 1 "OpenGL", 2 "Software"
 
 private:
     void loadRenderDevice();
+    /// The rows before this index read and write the client section.
+    std::size_t m_clientRowCount = 0;
     void collectRenderDevice();
 };
 

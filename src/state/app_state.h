@@ -61,6 +61,10 @@ struct AppState {
     /// The section of the Direct3D options, decided by each load from the render device in use:
     /// "[D3D9Drv.D3D9RenderDevice]" or "[D3DDrv.D3DRenderDevice]".
     std::string Direct3DSection = "[D3DDrv.D3DRenderDevice]";
+    /// The section the game reads its client settings from, decided by each load from the viewport
+    /// manager in use: "[SDLDrv.SDLClient]" for the native ports' SDL client, else
+    /// "[WinDrv.WindowsClient]". The client rows read and write there.
+    std::string ClientSection = "[WinDrv.WindowsClient]";
     /// The first RenderDevice value of UT2004.ini at the last load.
     std::string LoadedRenderDevice;
 

@@ -31,8 +31,9 @@ using brevane::RowInfo;
 
 const std::vector<fs::path>& gameStylePairs() {
     static const std::vector<fs::path> pairs = {
-        fixture("game_pairs/d3d9_tuned"), fixture("game_pairs/linux_opengl"),
-        fixture("game_pairs/fresh_no_weapons"), fixture("game_pairs/sparse_lf"), assetsDir() / "Default"};
+        fixture("game_pairs/d3d9_tuned"),       fixture("game_pairs/linux_opengl"),
+        fixture("game_pairs/fresh_no_weapons"), fixture("game_pairs/sparse_lf"),
+        fixture("game_pairs/native_sdl"),       assetsDir() / "Default"};
     return pairs;
 }
 
@@ -123,15 +124,21 @@ void addRowLines(Lines& lines, const brevane::AppState& state, const RowInfo& ro
         return;
     }
     if (row.name == "RenOption") {
-        for (std::size_t i = 0; i < doc.lineCount(); ++i)
-            if (brevane::equalsIgnoreCase(doc.keys[i], "RenderDevice") ||
-                brevane::equalsIgnoreCase(doc.keys[i], ";RenderDevice"))
+        // The device lines of the game's own section; the level editor's are never switched.
+        bool inEngine = false;
+        for (std::size_t i = 0; i < doc.lineCount(); ++i) {
+            if (doc.kinds[i] == brevane::LineKind::Header) inEngine = doc.keys[i] == "[Engine.Engine]";
+            if (inEngine && (brevane::equalsIgnoreCase(doc.keys[i], "RenderDevice") ||
+                             brevane::equalsIgnoreCase(doc.keys[i], ";RenderDevice")))
                 lines.game.insert(i);
+        }
         return;
     }
     addKeyLine(lines, doc, row.file, row.section, row.key);
-    // A resolution is written to the SDL client's section too.
-    if (row.section == "[WinDrv.WindowsClient]") addKeyLine(lines, doc, row.file, "[SDLDrv.SDLClient]", row.key);
+    // A resolution is written to both clients' sections.
+    if (row.name.starts_with("cbx_Video(") && row.key.find("Viewport") != std::string::npos)
+        for (const char* client : {"[WinDrv.WindowsClient]", "[SDLDrv.SDLClient]"})
+            addKeyLine(lines, doc, row.file, client, row.key);
 }
 
 struct Listed {
@@ -198,45 +205,49 @@ std::string nameToSet(const RowInfo& row) {
 }
 
 TEST(UntouchedSave, SettingOneListedControlChangesOnlyTheLinesOfTheControlsThatChanged) {
-    LoadedPair pair(assetsDir() / "Default");
-    std::vector<std::string> messages;
-    brevane::cli::ControlSetter setter(pair.ini, messages);
-    const std::string userOnDisk = pair.onDisk("User.ini"), gameOnDisk = pair.onDisk("UT2004.ini");
+    // The default pair, and a native port's pair whose client settings live in its SDL client's section.
+    for (const fs::path& source : {assetsDir() / "Default", fixture("game_pairs/native_sdl")}) {
+        SCOPED_TRACE(source.string());
+        LoadedPair pair(source);
+        std::vector<std::string> messages;
+        brevane::cli::ControlSetter setter(pair.ini, messages);
+        const std::string userOnDisk = pair.onDisk("User.ini"), gameOnDisk = pair.onDisk("UT2004.ini");
 
-    for (const auto& [name, listed] : listedRows(pair.ini)) {
-        SCOPED_TRACE(name);
-        const RowInfo& row = listed.rows.front();
-        if (onlyShown(row)) continue;
-        bool taken = false;
-        for (const std::string& value : valuesToTry(pair.ini, row)) {
-            pair.ini.Load_INI_Form();
-            const std::map<std::string, Listed> before = listedRows(pair.ini);
-            if (setter.check(nameToSet(row), value) || !setter.apply(nameToSet(row), value).ok()) continue;
-            const std::map<std::string, Listed> after = listedRows(pair.ini);
-            if (after.at(name).shown == before.at(name).shown) continue;
-            taken = true;
+        for (const auto& [name, listed] : listedRows(pair.ini)) {
+            SCOPED_TRACE(name);
+            const RowInfo& row = listed.rows.front();
+            if (onlyShown(row)) continue;
+            bool taken = false;
+            for (const std::string& value : valuesToTry(pair.ini, row)) {
+                pair.ini.Load_INI_Form();
+                const std::map<std::string, Listed> before = listedRows(pair.ini);
+                if (setter.check(nameToSet(row), value) || !setter.apply(nameToSet(row), value).ok()) continue;
+                const std::map<std::string, Listed> after = listedRows(pair.ini);
+                if (after.at(name).shown == before.at(name).shown) continue;
+                taken = true;
 
-            // The set control's lines, and those of every control a handler changed with it.
-            Lines allowed;
-            for (const auto& [other, was] : before) {
-                const Listed& now = after.at(other);
-                if (now.shown == was.shown) continue;
-                for (const Listed* rows : {&was, &now})
-                    for (const RowInfo& keyRow : rows->rows)
-                        addRowLines(allowed, pair.ini.state, keyRow, was.shown, now.shown);
+                // The set control's lines, and those of every control a handler changed with it.
+                Lines allowed;
+                for (const auto& [other, was] : before) {
+                    const Listed& now = after.at(other);
+                    if (now.shown == was.shown) continue;
+                    for (const Listed* rows : {&was, &now})
+                        for (const RowInfo& keyRow : rows->rows)
+                            addRowLines(allowed, pair.ini.state, keyRow, was.shown, now.shown);
+                }
+                const brevane::INI::PendingChanges pending = pair.ini.pendingChanges();
+                ASSERT_TRUE(pending.ok);
+                const std::set<std::size_t> user = changedLines(userOnDisk, pending.userBytes);
+                const std::set<std::size_t> game = changedLines(gameOnDisk, pending.gameBytes);
+                EXPECT_FALSE(user.empty() && game.empty()) << value << ": nothing stored";
+                for (std::size_t i : user)
+                    EXPECT_TRUE(allowed.user.count(i)) << value << ": User.ini line " << i + 1 << " changed";
+                for (std::size_t i : game)
+                    EXPECT_TRUE(allowed.game.count(i)) << value << ": UT2004.ini line " << i + 1 << " changed";
+                break;
             }
-            const brevane::INI::PendingChanges pending = pair.ini.pendingChanges();
-            ASSERT_TRUE(pending.ok);
-            const std::set<std::size_t> user = changedLines(userOnDisk, pending.userBytes);
-            const std::set<std::size_t> game = changedLines(gameOnDisk, pending.gameBytes);
-            EXPECT_FALSE(user.empty() && game.empty()) << value << ": nothing stored";
-            for (std::size_t i : user)
-                EXPECT_TRUE(allowed.user.count(i)) << value << ": User.ini line " << i + 1 << " changed";
-            for (std::size_t i : game)
-                EXPECT_TRUE(allowed.game.count(i)) << value << ": UT2004.ini line " << i + 1 << " changed";
-            break;
+            EXPECT_TRUE(taken) << "no value of the table changed what " << name << " shows";
         }
-        EXPECT_TRUE(taken) << "no value of the table changed what " << name << " shows";
     }
 }
 

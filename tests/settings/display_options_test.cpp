@@ -1,4 +1,4 @@
-// Client and Direct3D display options: the section the Direct3D rows use, First n, levels.
+// Client and Direct3D display options: the sections the client and Direct3D rows use, First n, levels.
 #include <gtest/gtest.h>
 
 #include "page_harness.h"
@@ -89,6 +89,56 @@ TEST(DisplayOptions, ChoosingAnotherDeviceDoesNotMoveTheDirect3DKeysBeforeTheNex
     const auto lines = writtenLines(h.ini.state.gameIni);
     EXPECT_EQ(lines[11], "UseVSync=True"); // the D3D section keeps its value
     EXPECT_EQ(lines[16], "UseVSync=True"); // the D3D9 section, the loaded one, gets the box
+}
+
+TEST(DisplayOptions, ClientRowsReadAndWriteTheClientTheGameUses) {
+    const std::vector<std::string> clients = {"[WinDrv.WindowsClient]",   "Projectors=False",
+                                              "DrawDistanceLOD=1.000000", "TextureDetailPlayerSkin=Higher",
+                                              "[SDLDrv.SDLClient]",       "Projectors=True",
+                                              "DrawDistanceLOD=0.700000", "TextureDetailPlayerSkin=UltraLow"};
+    const struct Case {
+        std::vector<std::string> engine; ///< the lines before the client sections
+        bool sdl;                        ///< the game reads [SDLDrv.SDLClient]
+    } cases[] = {
+        {{"[Engine.Engine]", "ViewportManager=SDLDrv.SDLClient"}, true},
+        {{"[Engine.Engine]", "viewportmanager=sdldrv.sdlclient"}, true},
+        {{"[Engine.Engine]", "ViewportManager=WinDrv.WindowsClient"}, false},
+        {{"[Engine.Engine]", ";ViewportManager=SDLDrv.SDLClient"}, false},
+        {{"[Engine.Engine]"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engine.back());
+        PageHarness h;
+        std::vector<std::string> lines = c.engine;
+        lines.insert(lines.end(), clients.begin(), clients.end());
+        h.open("", crlf(lines));
+        auto& page = h.ini.pages.displayOptions;
+        auto& shared = h.ini.pages.shared;
+        page.load();
+        page.rememberLoaded();
+        EXPECT_EQ(h.ini.state.ClientSection, c.sdl ? "[SDLDrv.SDLClient]" : "[WinDrv.WindowsClient]");
+        EXPECT_EQ(shared.c_Video[2].checked(), c.sdl);
+        EXPECT_EQ(shared.video.box(6).text(), c.sdl ? "0.7" : "1.0");
+        EXPECT_EQ(shared.cbx_Video[5].text(), c.sdl ? "UltraLow" : "Higher");
+
+        shared.c_Video[2].setChecked(!c.sdl);
+        shared.cbx_Video[5].setText("Normal");
+        page.collect();
+        std::vector<std::string> expected = lines;
+        const std::size_t at = c.engine.size() + (c.sdl ? 4 : 0);
+        expected[at + 1] = c.sdl ? "Projectors=False" : "Projectors=True";
+        expected[at + 3] = "TextureDetailPlayerSkin=Normal";
+        EXPECT_EQ(writtenLines(h.ini.state.gameIni), expected);
+    }
+}
+
+TEST(DisplayOptions, ASdlClientWithoutItsSectionKeepsTheWindowsClient) {
+    PageHarness h;
+    h.open("", crlf({"[Engine.Engine]", "ViewportManager=SDLDrv.SDLClient", "[WinDrv.WindowsClient]",
+                     "Projectors=True"}));
+    h.ini.pages.displayOptions.load();
+    EXPECT_EQ(h.ini.state.ClientSection, "[WinDrv.WindowsClient]");
+    EXPECT_TRUE(h.ini.pages.shared.c_Video[2].checked());
 }
 
 TEST(DisplayOptions, LevelListAndCaptions) {

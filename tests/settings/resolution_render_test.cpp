@@ -177,6 +177,109 @@ TEST(ResolutionRender, RenderDeviceIsChosenByTheDeviceItsLineNames) {
     }
 }
 
+TEST(ResolutionRender, OnlyTheRenderDeviceLinesOfTheEngineSectionAreSwitched) {
+    const std::vector<std::string> editor = {"[Editor.EditorEngine]", "RenderDevice=D3DDrv.D3DRenderDevice",
+                                             ";RenderDevice=OpenGLDrv.OpenGLRenderDevice"};
+    const struct Case {
+        const char* what;
+        std::vector<std::string> engine; ///< the lines under [Engine.Engine]
+        int option;
+        std::vector<std::string> written; ///< those lines after the collect; the editor's never change
+    } cases[] = {
+        {"the editor's active line is not the game's",
+         {"RenderDevice=OpenGLDrv.OpenGLRenderDevice", ";RenderDevice=D3DDrv.D3DRenderDevice"},
+         0,
+         {";RenderDevice=OpenGLDrv.OpenGLRenderDevice", "RenderDevice=D3DDrv.D3DRenderDevice"}},
+        {"the editor's device stays when another is chosen",
+         {"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice"},
+         1,
+         {";RenderDevice=D3DDrv.D3DRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice"}},
+        {"only the editor names the device: refused",
+         {"RenderDevice=OpenGLDrv.OpenGLRenderDevice", ";RenderDevice=PixoDrv.PixoRenderDevice"},
+         0,
+         {"RenderDevice=OpenGLDrv.OpenGLRenderDevice", ";RenderDevice=PixoDrv.PixoRenderDevice"}},
+        {"a device no button names stays until another is picked",
+         {"RenderDevice=AntiDrv.AntiRenderDevice", ";RenderDevice=OpenGLDrv.OpenGLRenderDevice"},
+         1,
+         {";RenderDevice=AntiDrv.AntiRenderDevice", "RenderDevice=OpenGLDrv.OpenGLRenderDevice"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = {"[Engine.Engine]"};
+        lines.insert(lines.end(), c.engine.begin(), c.engine.end());
+        lines.insert(lines.end(), editor.begin(), editor.end());
+        PageHarness h;
+        h.open("", crlf(lines));
+        auto& page = h.ini.pages.resolutionRender;
+        page.load();
+        page.RenOption[c.option].setValue(true);
+        h.ini.CollectSettings();
+        std::vector<std::string> expected = {"[Engine.Engine]"};
+        expected.insert(expected.end(), c.written.begin(), c.written.end());
+        expected.insert(expected.end(), editor.begin(), editor.end());
+        EXPECT_EQ(writtenLines(h.ini.state.gameIni), expected);
+        EXPECT_EQ(h.ini.state.collectNotices.size(), c.written == c.engine ? 1u : 0u);
+    }
+}
+
+TEST(ResolutionRender, EveryChoiceOnGameStyleFilesLeavesOneActiveEngineDeviceOrNothingChanged) {
+    for (const char* pair : {"game_pairs/d3d9_tuned", "game_pairs/linux_opengl", "game_pairs/native_sdl"}) {
+        const std::string game = testing_support::readBytes(testing_support::fixture(pair) / "UT2004.ini");
+        for (int option = 0; option < 3; ++option) {
+            SCOPED_TRACE(std::string(pair) + " option " + std::to_string(option));
+            PageHarness h;
+            h.open("", game);
+            const auto keysBefore = h.ini.state.gameIni.keys.all();
+            auto& page = h.ini.pages.resolutionRender;
+            page.load();
+            page.RenOption[option].setValue(true);
+            h.ini.CollectSettings();
+            const auto& doc = h.ini.state.gameIni;
+            if (!h.ini.state.collectNotices.empty()) {
+                EXPECT_EQ(doc.keys.all(), keysBefore);
+                continue;
+            }
+            bool inEngine = false;
+            int active = 0;
+            for (std::size_t i = 0; i < doc.lineCount(); ++i) {
+                if (doc.kinds[i] == brevane::LineKind::Header) inEngine = doc.keys[i] == "[Engine.Engine]";
+                if (inEngine)
+                    active += doc.keys[i] == "RenderDevice";
+                else
+                    EXPECT_EQ(doc.keys[i], keysBefore[i]) << "line " << i + 1;
+            }
+            EXPECT_EQ(active, 1);
+        }
+    }
+}
+
+TEST(ResolutionRender, AnSdlClientShowsItsOwnValuesAndAChangedResolutionGoesToBothClients) {
+    PageHarness h;
+    h.open("", crlf({"[Engine.Engine]", "ViewportManager=SDLDrv.SDLClient", "[WinDrv.WindowsClient]",
+                     "FullscreenViewportX=1024", "FullscreenViewportY=768", "WindowedViewportX=800",
+                     "WindowedViewportY=600", "Gamma=0.800000", "StartupFullscreen=True", "[SDLDrv.SDLClient]",
+                     "FullscreenViewportX=2560", "FullscreenViewportY=1440", "WindowedViewportX=1280",
+                     "WindowedViewportY=720", "Gamma=0.650000", "StartupFullscreen=False"}));
+    auto& page = h.ini.pages.resolutionRender;
+    auto& shared = h.ini.pages.shared;
+    page.load();
+    page.rememberLoaded();
+    EXPECT_EQ(shared.cbx_Video[0].text(), "2560 X 1440");
+    EXPECT_EQ(shared.cbx_Video[1].text(), "1280 X 720");
+    EXPECT_EQ(shared.video.box(0).text(), "0.6");
+    EXPECT_FALSE(shared.c_Video[0].checked());
+    shared.cbx_Video[0].userTypes("1920 X 1080");
+    shared.video.box(0).setText("0.7");
+    page.collect();
+    EXPECT_EQ(writtenLines(h.ini.state.gameIni),
+              (std::vector<std::string>{
+                  "[Engine.Engine]", "ViewportManager=SDLDrv.SDLClient", "[WinDrv.WindowsClient]",
+                  "FullscreenViewportX=1920", "FullscreenViewportY=1080", "WindowedViewportX=800",
+                  "WindowedViewportY=600", "Gamma=0.800000", "StartupFullscreen=True", "[SDLDrv.SDLClient]",
+                  "FullscreenViewportX=1920", "FullscreenViewportY=1080", "WindowedViewportX=1280",
+                  "WindowedViewportY=720", "Gamma=0.7", "StartupFullscreen=False"}));
+}
+
 TEST(ResolutionRender, RenderDeviceWithoutALineLeavesTheFileAndSaysSo) {
     PageHarness h;
     h.open("", gameWith({"RenderDevice=D3DDrv.D3DRenderDevice", ";RenderDevice=Engine.NullRenderDevice"}));

@@ -51,6 +51,10 @@ std::filesystem::path assetsDir() {
 }
 
 std::string crlf(std::initializer_list<std::string> lines) {
+    return crlf(std::vector<std::string>(lines));
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines)
         out += line + "\r\n";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "documents/installation.h"
 
@@ -49,6 +50,7 @@ std::filesystem::path assetsDir();
 std::string slashed(std::string path);
 /// Joins lines with CR LF after every line, the way the game's files look.
 std::string crlf(std::initializer_list<std::string> lines);
+std::string crlf(const std::vector<std::string>& lines);
 /// What finding the game gives for an installation whose System folder is `folder` (ending with a
 /// separator), with the game's program in it.
 brevane::LocateResult pathsFor(const std::string& folder);
