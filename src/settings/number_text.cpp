@@ -163,4 +163,14 @@ std::string firstChars(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, end));
 }
 
+std::string shownNumber(std::string_view text, std::size_t n) {
+    std::size_t whole = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    while (whole < text.size() && text[whole] >= '0' && text[whole] <= '9')
+        ++whole;
+    std::string shown = firstChars(text, n);
+    // Cutting a whole part would show (and then store) another number: 1000000 would become 10000.
+    if (shown.size() < whole) shown = std::string(text.substr(0, whole));
+    return shown;
+}
+
 } // namespace brevane

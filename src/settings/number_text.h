@@ -28,7 +28,12 @@ double roundHalfEven(double value);
 /// a signed 16-bit number. Values beyond that range are pinned to its ends instead of failing.
 std::int16_t wholeNumber16(double value);
 
-/// The first `n` characters of `text`, or all of it when shorter (the "First n" load rules).
+/// The first `n` characters of `text`, or all of it when shorter.
 std::string firstChars(std::string_view text, std::size_t n);
+
+/// What a box that shows `n` characters shows of the number `text` (the "First n" load rules): the first
+/// `n` characters, but never fewer than its leading sign and digits, so a number is never cut inside
+/// its whole part ("1000000" shows whole in a 5-character box, "100.000000" as "100." in 4).
+std::string shownNumber(std::string_view text, std::size_t n);
 
 } // namespace brevane

@@ -28,14 +28,14 @@ Rule Switch() {
 }
 
 namespace {
-Rule checkedUnless(std::string name, std::function<bool(const std::string &)> isOff, const char *on,
-                   const char *off) {
+Rule checkedUnless(std::string name, std::function<bool(const std::string&)> isOff, const char* on,
+                   const char* off) {
     return {std::move(name),
-            [isOff](const Row &row, const std::string &stored) {
-                if (auto *box = dynamic_cast<tk::CheckBox *>(row.control)) box->setChecked(!isOff(stored));
+            [isOff](const Row& row, const std::string& stored) {
+                if (auto* box = dynamic_cast<tk::CheckBox*>(row.control)) box->setChecked(!isOff(stored));
             },
-            [on, off](const Row &row) -> std::string {
-                auto *box = dynamic_cast<const tk::CheckBox *>(row.control);
+            [on, off](const Row& row) -> std::string {
+                auto* box = dynamic_cast<const tk::CheckBox*>(row.control);
                 return box && box->checked() ? on : off;
             },
             {},
@@ -44,12 +44,13 @@ Rule checkedUnless(std::string name, std::function<bool(const std::string &)> is
 } // namespace
 
 Rule UnlessZero() {
-    return checkedUnless("Unless Zero", [](const std::string &stored) { return stored == "0"; }, "1", "0");
+    return checkedUnless(
+        "Unless Zero", [](const std::string& stored) { return stored == "0"; }, "1", "0");
 }
 
 Rule UnlessFalse() {
     return checkedUnless(
-        "Unless False", [](const std::string &stored) { return equalsIgnoreCase(stored, "False"); }, "True",
+        "Unless False", [](const std::string& stored) { return equalsIgnoreCase(stored, "False"); }, "True",
         "False");
 }
 
@@ -64,7 +65,7 @@ Rule Text() {
 Rule FirstN(std::size_t n) {
     return {
         "First " + std::to_string(n),
-        [n](const Row& row, const std::string& stored) { setControlText(*row.control, firstChars(stored, n)); },
+        [n](const Row& row, const std::string& stored) { setControlText(*row.control, shownNumber(stored, n)); },
         textOf,
         {},
         {}};
@@ -73,7 +74,7 @@ Rule FirstN(std::size_t n) {
 Rule NumberN(std::size_t n) {
     return {"Number " + std::to_string(n),
             [n](const Row& row, const std::string& stored) {
-                setControlText(*row.control, firstChars(numberText(leadingNumber(stored)), n));
+                setControlText(*row.control, shownNumber(numberText(leadingNumber(stored)), n));
             },
             textOf,
             {},

@@ -20,10 +20,11 @@ Rule UnlessZero();
 Rule UnlessFalse();
 /// Text or combo box: the stored value unchanged; stores the text unchanged (empty included).
 Rule Text();
-/// The first n characters of the stored value (a numeric box's guard and clamps then act); stores the
-/// text unchanged, so a long number comes back shortened.
+/// The first n characters of the stored value, never cut inside its leading sign and digits (a numeric
+/// box's guard and clamps then act); stores the text unchanged, so a long fraction comes back shortened.
 Rule FirstN(std::size_t n);
-/// The number text of the stored value's leading number, cut to n characters; "abc" and "" show 0.
+/// The number text of the stored value's leading number, cut to n characters as FirstN cuts; "abc" and
+/// "" show 0.
 Rule NumberN(std::size_t n);
 inline Rule Number4() {
     return NumberN(4);

@@ -19,16 +19,10 @@ TEST(AudioOptions, NumbersShowTheirNumberTextCutToFourCharactersAndStoreThat) {
         const char* shown; ///< also what the collect stores, when the key is there
     };
     const Case cases[] = {
-        {24, "MusicVolume=0.800000", "0.8"},
-        {24, "MusicVolume=1.000000", "1"},
-        {24, "MusicVolume=0.125", "0.12"},
-        {24, "MusicVolume=12345", "1234"},
-        {24, "MusicVolume=abc", "0"},
-        {24, "MusicVolume=", "0"},
-        {24, "Other=1", "0"},
-        {33, "LocalZOffset=-12.5", "-12."},
-        {23, "Channels=32", "32"},
-        {22, "MaxEAXVersion=3", "3"},
+        {24, "MusicVolume=0.800000", "0.8"}, {24, "MusicVolume=1.000000", "1"}, {24, "MusicVolume=0.125", "0.12"},
+        {24, "MusicVolume=12345", "12345"}, // never cut inside the whole part
+        {24, "MusicVolume=abc", "0"},        {24, "MusicVolume=", "0"},         {24, "Other=1", "0"},
+        {33, "LocalZOffset=-12.5", "-12."},  {23, "Channels=32", "32"},         {22, "MaxEAXVersion=3", "3"},
     };
     for (const Case& c : cases) {
         PageHarness h;

@@ -27,7 +27,8 @@ TEST(CommNumbers, LoadShowsTheFirstCharactersWithinTheLimits) {
         {8, "MessageFontOffset=-2", "0"},
         {9, "DynamicPingThreshold=400.000000", "400"},
         {10, "ConfiguredInternetSpeed=10000", "10000"},
-        {11, "ConfiguredLanSpeed=100000", "10000"},
+        {10, "ConfiguredInternetSpeed=1000000", "1000000"}, // five characters never cut a whole number
+        {11, "ConfiguredLanSpeed=100000", "100000"},
     };
     for (const Case& c : cases) {
         PageHarness h;
@@ -54,6 +55,17 @@ TEST(CommNumbers, LoadedBoxesStepToTheirLimits) {
         (plus ? comm.plus(index) : comm.minus(index)).userClicks();
         EXPECT_EQ(comm.box(index).text(), expected) << comm.box(index).name() << (plus ? " +" : " -");
     }
+}
+
+TEST(CommNumbers, ASevenDigitNetspeedStepsFromItsWholeValue) {
+    PageHarness h;
+    h.open(crlf({"ConfiguredInternetSpeed=1000000"}));
+    h.ini.pages.commNumbers.load();
+    auto& comm = h.ini.pages.shared.comm;
+    comm.plus(10).userClicks();
+    EXPECT_EQ(comm.box(10).text(), "1001000");
+    h.ini.pages.commNumbers.collect();
+    EXPECT_EQ(h.ini.state.userIni.values[0], "1001000");
 }
 
 TEST(CommNumbers, TypedValuesAreHeldWithinTheLimits) {

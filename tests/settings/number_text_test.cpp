@@ -77,4 +77,27 @@ TEST(NumberText, WholeNumbersRoundHalfToEvenWithinSixteenBits) {
         EXPECT_EQ(wholeNumber16(c.value), c.whole) << c.value;
 }
 
+TEST(NumberText, AShortenedNumberKeepsItsWholePart) {
+    const struct Case {
+        const char* stored;
+        std::size_t n;
+        const char* shown;
+    } cases[] = {
+        {"1000000", 5, "1000000"},
+        {"100.000000", 4, "100."},
+        {"100.000000", 2, "100"},
+        {"35.000000", 5, "35.00"},
+        {"12.000000", 3, "12."},
+        {"-1234.5", 3, "-1234"},
+        {"+25", 2, "+25"},
+        {"0.800000", 3, "0.8"},
+        {"abcdefgh", 3, "abc"},
+        {"-", 3, "-"},
+        {"", 3, ""},
+        {"90", 4, "90"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownNumber(c.stored, c.n), c.shown) << c.stored << " in " << c.n;
+}
+
 } // namespace
