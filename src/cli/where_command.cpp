@@ -1,5 +1,6 @@
 #include "cli/where_command.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -14,6 +15,8 @@ std::string sourceText(InstallationSource source) {
         return "--game-dir";
     case InstallationSource::GameDirVariable:
         return "BREVANE_GAME_DIR";
+    case InstallationSource::Remembered:
+        return "the folder picked in the editor";
 #ifdef _WIN32
     case InstallationSource::WineRegistry:
         return "the registry";
@@ -23,10 +26,27 @@ std::string sourceText(InstallationSource source) {
 #endif
     case InstallationSource::NativePort:
         return "the native port's folder";
+    case InstallationSource::Flatpak:
+        return "the Flatpak build's folder";
+    case InstallationSource::Steam:
+        return "a Steam library";
+    case InstallationSource::MacPort:
+        return "the macOS port's folder";
     case InstallationSource::Sandbox:
         return "nothing (sandbox)";
     }
     return "";
+}
+
+/// One line per installation: its System folder, what found it, and when its User.ini was written.
+void listAll(const LocateResult& found, std::ostream& out) {
+    for (const Installation& installation : found.installations) {
+        std::error_code ec;
+        const bool hasUser = std::filesystem::is_regular_file(installation.systemFolder + "User.ini", ec);
+        out << installation.systemFolder << "\t" << installation.foundBy << "\t"
+            << (hasUser ? "User.ini written " + localTimeText(installation.userIniWritten) : "no User.ini")
+            << "\n";
+    }
 }
 
 } // namespace
@@ -36,9 +56,12 @@ int where(const std::vector<std::string>& options, const LocateEnvironment& envi
     LocateOptions locate;
     locate.environment = environment;
     locate.programFolder = programFolder;
+    bool all = false;
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (options[i] == "--game-dir" && i + 1 < options.size()) {
             locate.gameDir = options[++i];
+        } else if (options[i] == "--all") {
+            all = true;
         } else {
             err << "brevane-cli: where: unknown argument " << options[i] << "\n" << usage();
             return 2;
@@ -49,6 +72,10 @@ int where(const std::vector<std::string>& options, const LocateEnvironment& envi
     if (found.sandbox) {
         err << "brevane-cli: " << installationNotFoundMessage(found) << "\n";
         return 1;
+    }
+    if (all) {
+        listAll(found, out);
+        return 0;
     }
     out << "System folder: " << found.SystemFolder << "\n"
         << "Game: " << found.GamePath << "\n"

@@ -1,10 +1,15 @@
 #include "documents/installation.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "documents/config_document.h"
+#include "documents/read_file.h"
 #include "documents/registry.h"
 #include "platform/user_home.h"
 
@@ -84,16 +89,49 @@ LocateResult found(LocateResult result, const std::string& systemFolder, Install
     return result;
 }
 
-#ifndef _WIN32
-std::optional<std::string> winePrefixOf(const LocateEnvironment& env) {
-    if (auto prefix = nonEmpty(env.winePrefix)) return prefix;
-    if (auto home = nonEmpty(env.home)) return withSeparator(*home) + ".wine";
-    return std::nullopt;
+bool holdsBothFiles(const std::string& systemFolder) {
+    std::error_code ec;
+    return fs::is_regular_file(systemFolder + "User.ini", ec) &&
+           fs::is_regular_file(systemFolder + "UT2004.ini", ec);
 }
 
-// The game's entry in the Wine registry, when the folder it names exists.
+/// Gathers the installations in order, each System folder once, however it was reached.
+class Finds {
+public:
+    explicit Finds(std::vector<std::string>& places) : m_places(places) {}
+
+    void look(const std::string& place) { m_places.push_back(place); }
+    /// Adds the System folder when it holds both files and was not found before.
+    void add(const std::string& systemFolder, InstallationSource source, std::string foundBy,
+             std::string winePrefix = {}) {
+        if (!holdsBothFiles(systemFolder)) return;
+        std::error_code ec;
+        fs::path same = fs::weakly_canonical(systemFolder, ec);
+        if (!m_seen.insert(ec ? systemFolder : same.string()).second) return;
+        Installation found;
+        found.systemFolder = systemFolder;
+        found.source = source;
+        found.foundBy = std::move(foundBy);
+        found.winePrefix = std::move(winePrefix);
+        found.userIniWritten = fs::last_write_time(systemFolder + "User.ini", ec);
+        m_found.push_back(std::move(found));
+    }
+    std::vector<Installation> take() { return std::move(m_found); }
+
+private:
+    std::vector<std::string>& m_places;
+    std::set<std::string> m_seen;
+    std::vector<Installation> m_found;
+};
+
+#ifndef _WIN32
+std::string homeFolder(const LocateEnvironment& env, const char* relative) {
+    return (fs::path(*env.home) / relative).string();
+}
+
+// The game's entry in a Wine prefix's registry, when the folder it names has a System folder.
 std::optional<std::string> fromWineRegistry(const std::string& prefix, std::vector<std::string>& places) {
-    places.push_back("Wine registry " + withSeparator(prefix) + "system.reg, HKEY_LOCAL_MACHINE\\" +
+    places.push_back("the Wine registry " + withSeparator(prefix) + "system.reg, HKEY_LOCAL_MACHINE\\" +
                      kGameRegistryKey + " (also under Wow6432Node), value \"" + kGameRegistryValue + "\"");
     for (const std::string& key : {std::string(kGameRegistryKey), wow6432Form(kGameRegistryKey)}) {
         std::string folder =
@@ -111,7 +149,73 @@ std::optional<std::string> fromWineRegistry(const std::string& prefix, std::vect
     }
     return std::nullopt;
 }
+
+// Steam's own folders and every library their lists name, each once.
+std::vector<std::string> steamLibraries(const LocateEnvironment& env) {
+    std::vector<std::string> libraries;
+    std::set<std::string> seen;
+    auto addLibrary = [&](const std::string& folder) {
+        std::error_code ec;
+        if (!isFolder(folder)) return false;
+        const fs::path same = fs::canonical(folder, ec);
+        if (!seen.insert(ec ? folder : same.string()).second) return false;
+        libraries.push_back(folder);
+        return true;
+    };
+    for (const char* root : {".local/share/Steam", ".steam/steam"}) {
+        const std::string folder = homeFolder(env, root);
+        if (!addLibrary(folder)) continue;
+        const FileText list = ReadFile(folder + "/steamapps/libraryfolders.vdf");
+        if (list.ok)
+            for (const std::string& library : steamLibrariesIn(list.text))
+                addLibrary(library);
+    }
+    return libraries;
+}
+
+// The places of a system without the registry, in order.
+void findWithoutRegistry(const LocateEnvironment& env, Finds& finds, std::vector<std::string>& places) {
+    std::vector<std::pair<std::string, std::string>> prefixes; // folder, what it is
+    if (auto prefix = nonEmpty(env.winePrefix)) prefixes.emplace_back(*prefix, "the Wine registry of " + *prefix);
+    const bool home = nonEmpty(env.home).has_value();
+    const std::vector<std::string> libraries = home ? steamLibraries(env) : std::vector<std::string>{};
+    if (home) {
+        prefixes.emplace_back(homeFolder(env, ".wine"), "the Wine registry of " + homeFolder(env, ".wine"));
+        for (const std::string& library : libraries) {
+            const std::string proton = library + "/steamapps/compatdata/13230/pfx";
+            if (isFolder(proton)) prefixes.emplace_back(proton, "the registry of Steam's Proton prefix " + proton);
+        }
+    }
+    std::set<std::string> prefixesSeen;
+    for (const auto& [prefix, what] : prefixes) {
+        if (!prefixesSeen.insert(withSeparator(prefix)).second) continue;
+        if (auto system = fromWineRegistry(prefix, places))
+            finds.add(*system, InstallationSource::WineRegistry, what, prefix);
+    }
+    if (!home) return;
+    auto folder = [&](const std::string& system, InstallationSource source, const std::string& what) {
+        finds.look(what + " " + system);
+        finds.add(system, source, "the " + what);
+    };
+    folder(withSeparator(homeFolder(env, ".ut2004/System")), InstallationSource::NativePort, "native port folder");
+    folder(withSeparator(homeFolder(env, ".var/app/com.epicgames.ut2004/.ut2004/System")),
+           InstallationSource::Flatpak, "Flatpak build folder");
+    for (const std::string& library : libraries)
+        folder(systemFolderOf(library + "/steamapps/common/Unreal Tournament 2004"), InstallationSource::Steam,
+               "Steam library folder");
+    folder(withSeparator(homeFolder(env, "Library/Application Support/UT2004/System")),
+           InstallationSource::MacPort, "macOS port folder");
+}
 #endif
+
+// The installation to open of those found: the remembered one, else the one played last.
+std::size_t chosenOf(const std::vector<Installation>& found) {
+    if (found.front().source == InstallationSource::Remembered) return 0;
+    std::size_t chosen = 0;
+    for (std::size_t i = 1; i < found.size(); ++i)
+        if (found[i].userIniWritten > found[chosen].userIniWritten) chosen = i;
+    return chosen;
+}
 
 std::optional<std::string> sandboxDataHome(const LocateEnvironment& env) {
     // Relative values of XDG_DATA_HOME are to be ignored, like an unset one.
@@ -178,38 +282,115 @@ std::optional<std::string> winePathToLocal(const std::string& winePrefix, const 
     return base.string();
 }
 
+std::vector<Installation> findInstallations(const LocateOptions& options, std::vector<std::string>& placesLooked) {
+    Finds finds(placesLooked);
+    if (auto remembered = nonEmpty(options.rememberedFolder)) {
+        const std::string system = systemFolderOf(absolute(*remembered));
+        finds.look("the folder picked in Brevane " + system);
+        finds.add(system, InstallationSource::Remembered, "the folder picked in Brevane");
+    }
+#ifdef _WIN32
+    finds.look(std::string("the registry HKEY_LOCAL_MACHINE\\") + kGameRegistryKey +
+               " (also under Wow6432Node), value \"" + kGameRegistryValue + "\"");
+    for (const std::string& key : {std::string(kGameRegistryKey), wow6432Form(kGameRegistryKey)}) {
+        std::string folder = registryText(ReadRegistryValue(RegistryRoot::LocalMachine, key, kGameRegistryValue));
+        if (!folder.empty()) finds.add(systemFolderOf(folder), InstallationSource::WineRegistry, "the registry");
+    }
+#else
+    findWithoutRegistry(options.environment, finds, placesLooked);
+#endif
+    return finds.take();
+}
+
 LocateResult locateInstallation(const LocateOptions& options) {
     LocateResult result;
     const LocateEnvironment& env = options.environment;
+    std::vector<Installation> installations = findInstallations(options, result.placesLooked);
+
+    std::optional<Installation> given;
     if (auto dir = nonEmpty(options.gameDir))
-        return found(std::move(result), systemFolderOf(absolute(*dir)), InstallationSource::GameDirOption);
-    if (auto dir = nonEmpty(env.brevaneGameDir))
-        return found(std::move(result), systemFolderOf(absolute(*dir)), InstallationSource::GameDirVariable);
-
-#ifdef _WIN32
-    result.placesLooked.push_back(std::string("Registry HKEY_LOCAL_MACHINE\\") + kGameRegistryKey + ", value \"" +
-                                  kGameRegistryValue + "\"");
-    for (const std::string& key : {std::string(kGameRegistryKey), wow6432Form(kGameRegistryKey)}) {
-        std::string folder = registryText(ReadRegistryValue(RegistryRoot::LocalMachine, key, kGameRegistryValue));
-        if (!folder.empty() && isFolder(systemFolderOf(folder)))
-            return found(std::move(result), systemFolderOf(folder), InstallationSource::WineRegistry);
+        given =
+            Installation{systemFolderOf(absolute(*dir)), InstallationSource::GameDirOption, "--game-dir", {}, {}};
+    else if (auto dir = nonEmpty(env.brevaneGameDir))
+        given = Installation{
+            systemFolderOf(absolute(*dir)), InstallationSource::GameDirVariable, "BREVANE_GAME_DIR", {}, {}};
+    if (given) {
+        std::error_code ec;
+        given->userIniWritten = fs::last_write_time(given->systemFolder + "User.ini", ec);
+        // The folder named is the one opened; found elsewhere too, it is listed once.
+        const fs::path same = fs::weakly_canonical(given->systemFolder, ec);
+        std::erase_if(installations, [&](const Installation& other) {
+            std::error_code otherError;
+            return fs::weakly_canonical(other.systemFolder, otherError) == same;
+        });
+        installations.insert(installations.begin(), *given);
+    } else if (!installations.empty()) {
+        // The one opened comes first; the others keep their order.
+        const auto chosen = installations.begin() + static_cast<std::ptrdiff_t>(chosenOf(installations));
+        std::rotate(installations.begin(), chosen, chosen + 1);
     }
-#else
-    if (auto prefix = winePrefixOf(env)) {
-        if (auto system = fromWineRegistry(*prefix, result.placesLooked)) {
-            result.winePrefix = *prefix;
-            return found(std::move(result), *system, InstallationSource::WineRegistry);
-        }
+    if (installations.empty()) {
+        makeSandbox(result, options);
+        return result;
     }
-    if (auto home = nonEmpty(env.home)) {
-        std::string native = withSeparator(withSeparator(withSeparator(*home) + ".ut2004") + "System");
-        result.placesLooked.push_back("Native port folder " + native);
-        if (isFolder(native)) return found(std::move(result), native, InstallationSource::NativePort);
-    }
-#endif
-
-    makeSandbox(result, options);
+    result = openedInstallation(result, installations.front());
+    result.installations = std::move(installations);
     return result;
+}
+
+LocateResult openedInstallation(const LocateResult& from, const Installation& installation) {
+    LocateResult result = found(from, installation.systemFolder, installation.source);
+    result.winePrefix = installation.winePrefix;
+    result.sandbox = false;
+    result.sandboxError.clear();
+    return result;
+}
+
+std::string installationFolderOf(const std::string& systemFolder) {
+    fs::path system(systemFolder);
+    if (!system.has_filename()) system = system.parent_path(); // a trailing separator
+    return system.parent_path().string();
+}
+
+std::vector<std::string> steamLibrariesIn(const std::string& vdfText) {
+    std::vector<std::string> libraries;
+    std::size_t start = 0;
+    while (start < vdfText.size()) {
+        std::size_t end = vdfText.find('\n', start);
+        if (end == std::string::npos) end = vdfText.size();
+        // The quoted words of the line, with the file's escapes undone.
+        std::vector<std::string> words;
+        for (std::size_t i = start; i < end; ++i) {
+            if (vdfText[i] != '"') continue;
+            std::string word;
+            for (++i; i < end && vdfText[i] != '"'; ++i) {
+                if (vdfText[i] == '\\' && i + 1 < end) ++i;
+                word += vdfText[i];
+            }
+            words.push_back(std::move(word));
+        }
+        start = end + 1;
+        if (words.size() != 2) continue;
+        const bool numbered = !words[0].empty() && std::all_of(words[0].begin(), words[0].end(),
+                                                               [](unsigned char c) { return std::isdigit(c); });
+        // An app's size is numbered too, but it is no absolute path.
+        if ((equalsIgnoreCase(words[0], "path") || numbered) && fs::path(words[1]).is_absolute())
+            libraries.push_back(words[1]);
+    }
+    return libraries;
+}
+
+std::string localTimeText(fs::file_time_type time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(time));
+    std::tm local{};
+#ifdef _WIN32
+    local = *std::localtime(&seconds); // the Windows C library keeps its result per thread
+#else
+    localtime_r(&seconds, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 std::string installationNotFoundMessage(const LocateResult& result) {

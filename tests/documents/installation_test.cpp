@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
@@ -33,6 +35,13 @@ std::string folderOf(const fs::path& path) {
     return fs::canonical(path).string() + "/";
 }
 
+/// A System folder holding both files, User.ini written `age` ago.
+void gameFiles(const fs::path& system, std::chrono::minutes age = std::chrono::minutes(0)) {
+    writeBytes(system / "User.ini", "[DefaultPlayer]\r\n");
+    writeBytes(system / "UT2004.ini", "[Engine.Engine]\r\n");
+    fs::last_write_time(system / "User.ini", fs::file_time_type::clock::now() - age);
+}
+
 LocateOptions optionsWithHome(const TempDir& dir) {
     LocateOptions options;
     options.environment.home = (dir.path() / "home").string();
@@ -45,7 +54,8 @@ TEST(Installation, FindsTheGameInTheDefaultWinePrefix) {
     SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
-    makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "Games/UT2004/System");
+    makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "");
+    gameFiles(dir.path() / "home/.wine/drive_c/Games/UT2004/System");
     LocateResult result = locateInstallation(options);
     const std::string system = folderOf(dir.path() / "home/.wine/drive_c/Games/UT2004/System");
     EXPECT_EQ(result.source, InstallationSource::WineRegistry);
@@ -69,7 +79,7 @@ TEST(Installation, ANonAsciiRegistryFolderUnderANonAsciiHomeIsFound) {
                                       "\"Folder\"=\"C:\\\\Jeux\\\\Unreal \\x00c9dition\"\n");
     const fs::path system = prefix / "drive_c/Jeux/Unreal \xC3\x89"
                                      "dition/System"; // UTF-8 on disk
-    fs::create_directories(system);
+    gameFiles(system);
     LocateResult result = locateInstallation(options);
     EXPECT_EQ(result.source, InstallationSource::WineRegistry) << installationNotFoundMessage(result);
     EXPECT_EQ(result.SystemFolder, folderOf(system));
@@ -80,7 +90,8 @@ TEST(Installation, FindsA64BitPrefixEntryWhateverTheLetterCase) {
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     // The registry says c:\games\ut2004\ ; the disk has Games/UT2004/system.
-    makeWinePrefix(dir.path() / "prefix64", "documents/wine64", "Games/UT2004/system");
+    makeWinePrefix(dir.path() / "prefix64", "documents/wine64", "");
+    gameFiles(dir.path() / "prefix64/drive_c/Games/UT2004/system");
     options.environment.winePrefix = (dir.path() / "prefix64").string();
     LocateResult result = locateInstallation(options);
     EXPECT_EQ(result.source, InstallationSource::WineRegistry);
@@ -110,21 +121,120 @@ TEST(Installation, RegisteredFolderThatIsGoneFallsBackToTheNativePort) {
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
     makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "");
-    fs::create_directories(dir.path() / "home/.ut2004/System");
+    gameFiles(dir.path() / "home/.ut2004/System");
     LocateResult result = locateInstallation(options);
     EXPECT_EQ(result.source, InstallationSource::NativePort);
     EXPECT_EQ(result.SystemFolder, (dir.path() / "home/.ut2004/System").string() + "/");
     EXPECT_EQ(result.GamePath, result.SystemFolder + "UT2004.exe");
-    EXPECT_EQ(result.placesLooked.size(), 3u); // the registry, the missing registered folder, the port
 }
 
-TEST(Installation, WineRegistryComesBeforeTheNativePort) {
-    SKIP_ON_WINDOWS("a Wine prefix: Windows reads its own registry");
+// Each layout players have, built in a fake home: what the folder would be, and how it is reached.
+struct Layout {
+    const char* name;
+    InstallationSource source;
+    const char* system; ///< under the home
+    /// Makes what the layout needs besides the System folder's files (a prefix, a library list).
+    std::function<void(const fs::path& home)> prepare;
+};
+
+const std::vector<Layout>& layouts() {
+    static const std::vector<Layout> all = {
+        {"a Wine prefix", InstallationSource::WineRegistry, ".wine/drive_c/Games/UT2004/System",
+         [](const fs::path& home) { makeWinePrefix(home / ".wine", "documents/wine", ""); }},
+        {"Steam's Proton prefix", InstallationSource::WineRegistry,
+         ".local/share/Steam/steamapps/compatdata/13230/pfx/drive_c/Games/UT2004/System",
+         [](const fs::path& home) {
+             makeWinePrefix(home / ".local/share/Steam/steamapps/compatdata/13230/pfx", "documents/wine", "");
+         }},
+        {"the community patch's native port", InstallationSource::NativePort, ".ut2004/System",
+         [](const fs::path& home) { fs::create_directories(home / ".local/share/OldUnreal/UT2004/System"); }},
+        {"the Flatpak build", InstallationSource::Flatpak, ".var/app/com.epicgames.ut2004/.ut2004/System",
+         nullptr},
+        {"Steam's own library", InstallationSource::Steam,
+         ".steam/steam/steamapps/common/Unreal Tournament 2004/System", nullptr},
+        {"a library libraryfolders.vdf lists", InstallationSource::Steam,
+         "games/SteamLibrary/steamapps/common/Unreal Tournament 2004/System",
+         [](const fs::path& home) {
+             writeBytes(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
+                        "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                            (home / ".local/share/Steam").string() + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                            (home / "games/SteamLibrary").string() +
+                            "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"13230\"\t\t\"2760114563\"\n\t\t}\n\t}\n}\n");
+         }},
+        {"the macOS port", InstallationSource::MacPort, "Library/Application Support/UT2004/System", nullptr},
+    };
+    return all;
+}
+
+TEST(Installation, EachLayoutIsFoundAlone) {
+    SKIP_ON_WINDOWS("the layouts of Linux and macOS");
+    for (const Layout& layout : layouts()) {
+        SCOPED_TRACE(layout.name);
+        TempDir dir;
+        LocateOptions options = optionsWithHome(dir);
+        const fs::path home = dir.path() / "home";
+        if (layout.prepare) layout.prepare(home);
+        gameFiles(home / layout.system);
+        const LocateResult result = locateInstallation(options);
+        EXPECT_EQ(result.source, layout.source) << installationNotFoundMessage(result);
+        EXPECT_EQ(result.SystemFolder, folderOf(home / layout.system));
+        ASSERT_EQ(result.installations.size(), 1u);
+        EXPECT_EQ(result.installations[0].systemFolder, result.SystemFolder);
+    }
+}
+
+TEST(Installation, OfTwoInstallationsTheOnePlayedLastOpensUnlessOneWasPicked) {
+    SKIP_ON_WINDOWS("the layouts of Linux and macOS");
+    const std::vector<Layout>& all = layouts();
+    for (std::size_t older = 0; older < all.size(); ++older) {
+        const Layout& newer = all[(older + 3) % all.size()];
+        SCOPED_TRACE(std::string(all[older].name) + " and " + newer.name);
+        TempDir dir;
+        LocateOptions options = optionsWithHome(dir);
+        const fs::path home = dir.path() / "home";
+        for (const Layout* layout : {&all[older], &newer})
+            if (layout->prepare) layout->prepare(home);
+        gameFiles(home / all[older].system, std::chrono::minutes(60));
+        gameFiles(home / newer.system);
+
+        LocateResult result = locateInstallation(options);
+        EXPECT_EQ(result.SystemFolder, folderOf(home / newer.system));
+        ASSERT_EQ(result.installations.size(), 2u);
+        EXPECT_EQ(result.installations[1].systemFolder, folderOf(home / all[older].system));
+
+        // The folder the user picked opens, whatever was played since.
+        options.rememberedFolder = (home / all[older].system).parent_path().string();
+        result = locateInstallation(options);
+        EXPECT_EQ(result.source, InstallationSource::Remembered);
+        EXPECT_EQ(result.SystemFolder, folderOf(home / all[older].system));
+        EXPECT_EQ(result.installations.size(), 2u) << "the picked folder is listed once";
+    }
+}
+
+TEST(Installation, AFolderWithoutBothFilesIsNoInstallation) {
+    SKIP_ON_WINDOWS("the layouts of Linux and macOS");
     TempDir dir;
     LocateOptions options = optionsWithHome(dir);
-    makeWinePrefix(dir.path() / "home/.wine", "documents/wine", "Games/UT2004/System");
-    fs::create_directories(dir.path() / "home/.ut2004/System");
-    EXPECT_EQ(locateInstallation(options).source, InstallationSource::WineRegistry);
+    const fs::path home = dir.path() / "home";
+    writeBytes(home / ".ut2004/System/User.ini", "[DefaultPlayer]\r\n"); // the game has not written UT2004.ini
+    gameFiles(home / ".var/app/com.epicgames.ut2004/.ut2004/System", std::chrono::minutes(60));
+    options.rememberedFolder = (home / "gone").string();
+    const LocateResult result = locateInstallation(options);
+    EXPECT_EQ(result.source, InstallationSource::Flatpak);
+    EXPECT_EQ(result.installations.size(), 1u);
+}
+
+TEST(Installation, SteamLibraryListsInBothForms) {
+    const std::string current =
+        "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/me/.local/share/Steam\"\n"
+        "\t\t\"apps\"\n\t\t{\n\t\t\t\"13230\"\t\t\"2760114563\"\n\t\t}\n\t}\n"
+        "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/Steam \\\"Library\\\"\"\n\t}\n}\n";
+    EXPECT_EQ(steamLibrariesIn(current),
+              (std::vector<std::string>{"/home/me/.local/share/Steam", "/mnt/games/Steam \"Library\""}));
+    const std::string older =
+        "\"LibraryFolders\"\r\n{\r\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\r\n"
+        "\t\"ContentStatsID\"\t\t\"-123\"\r\n\t\"1\"\t\t\"/media/disk/SteamLibrary\"\r\n}\r\n";
+    EXPECT_EQ(steamLibrariesIn(older), std::vector<std::string>{"/media/disk/SteamLibrary"});
 }
 
 TEST(Installation, OptionThenVariableOverrideDiscovery) {
@@ -181,9 +291,13 @@ TEST(Installation, NothingFoundMakesASandboxFromTheDefaultCopies) {
     EXPECT_EQ(readBytes(sandbox + "UT2004.ini"), "[URL]\r\n");
 
     const std::string message = installationNotFoundMessage(result);
-    ASSERT_EQ(result.placesLooked.size(), 2u);
+    ASSERT_EQ(result.placesLooked.size(), 4u);
     EXPECT_NE(result.placesLooked[0].find(dir.folder() + "home/.wine/system.reg"), std::string::npos);
     EXPECT_NE(result.placesLooked[1].find(dir.folder() + "home/.ut2004/System/"), std::string::npos);
+    EXPECT_NE(result.placesLooked[2].find(dir.folder() + "home/.var/app/com.epicgames.ut2004/.ut2004/System/"),
+              std::string::npos);
+    EXPECT_NE(result.placesLooked[3].find(dir.folder() + "home/Library/Application Support/UT2004/System/"),
+              std::string::npos);
     for (const auto& place : result.placesLooked)
         EXPECT_NE(message.find(place), std::string::npos);
     EXPECT_NE(message.find(sandbox), std::string::npos);

@@ -33,7 +33,8 @@ expect "set offers NAME= with the brackets escaped for the shell" 'c_Hud\(8\)=' 
     "$(complete_line 'brevane-cli set dir c_Hud\(8' brevane-cli set dir 'c_Hud\(8')"
 expect "show offers names without =" "tbx_FOV
 tbx_FOV2" "$(complete_line 'brevane-cli show dir tbx_FOV' brevane-cli show dir tbx_FOV)"
-expect "where's option" "--game-dir" "$(complete_line 'brevane-cli where -' brevane-cli where -)"
+expect "where's options" "--all
+--game-dir" "$(complete_line 'brevane-cli where -' brevane-cli where -)"
 expect "options" "--dry-run" "$(complete_line 'brevane-cli resave dir --' brevane-cli resave dir --)"
 expect "find's option, and no control names for its text" "--json" \
     "$(complete_line 'brevane-cli find dir -' brevane-cli find dir -)"
