@@ -40,9 +40,13 @@ std::optional<std::string> onPath(const std::string& name, const std::string& pa
     return std::nullopt;
 }
 
-// The port's start programs inside one install folder, best first.
-std::optional<std::string> nativeIn(const std::string& folder, std::vector<std::string>& places) {
-    for (const char* name : {"ut2004", "System/ut2004-bin-linux-amd64", "System/ut2004-bin"}) {
+// The ports' start programs inside one install folder, best first: the launcher, the community
+// patch's program for this machine, then the last official patch's.
+std::optional<std::string> nativeIn(const std::string& folder, bool arm64, std::vector<std::string>& places) {
+    std::vector<const char*> names = {"ut2004", "System/UT2004", "System/ut2004-bin-linux-amd64",
+                                      "System/ut2004-bin"};
+    if (arm64) names.insert(names.begin() + 1, "SystemARM64/UT2004");
+    for (const char* name : names) {
         const fs::path candidate = fs::path(folder) / name;
         places.push_back(candidate.string());
         if (isExecutableFile(candidate)) return candidate.string();
@@ -58,7 +62,7 @@ tk::LaunchRequest programAlone(const std::string& program) {
 
 } // namespace
 
-GameSearch gameSearchFor(const LocateResult& found, const std::optional<std::string>& home,
+GameSearch gameSearchFor(const LocateResult& found, const LocateEnvironment& environment,
                          const std::string& pathVariable) {
     GameSearch search;
     search.GamePath = found.GamePath;
@@ -68,13 +72,22 @@ GameSearch gameSearchFor(const LocateResult& found, const std::optional<std::str
     // The folder that holds System/: the System folder without its trailing separator, one up.
     if (given) search.gameDir = fs::path(found.InstalledSystemFolder).parent_path().parent_path().string();
     search.pathVariable = pathVariable;
-    search.nativeFolders = nativeInstallFolders(home);
+    search.nativeFolders = nativeInstallFolders(environment);
+    search.flatpak = found.source == InstallationSource::Flatpak;
     return search;
 }
 
-std::vector<std::string> nativeInstallFolders(const std::optional<std::string>& home) {
+std::vector<std::string> nativeInstallFolders(const LocateEnvironment& environment) {
     std::vector<std::string> folders = {"/usr/local/games/ut2004", "/opt/ut2004"};
-    if (home && !home->empty()) folders.push_back((fs::path(*home) / "ut2004").string());
+    const std::optional<std::string>& home = environment.home;
+    if (!home || home->empty()) return folders;
+    folders.push_back((fs::path(*home) / "ut2004").string());
+    // The community patch's installer puts the game under the user's data folder; a relative
+    // XDG_DATA_HOME counts as unset.
+    const std::optional<std::string>& data = environment.xdgDataHome;
+    const fs::path dataHome =
+        data && fs::path(*data).is_absolute() ? fs::path(*data) : fs::path(*home) / ".local" / "share";
+    folders.push_back((dataHome / "OldUnreal" / "UT2004").string());
     return folders;
 }
 
@@ -86,6 +99,18 @@ std::string winePrefixOf(const std::string& path) {
 
 FoundGame findGame(const GameSearch& search) {
     FoundGame found;
+#ifndef _WIN32
+    if (search.flatpak) {
+        // The sandboxed game is started by its application id; its files are not programs to run.
+        if (auto flatpak = onPath("flatpak", search.pathVariable)) {
+            tk::LaunchRequest request = programAlone(*flatpak);
+            request.arguments = {"run", kFlatpakGameId};
+            found.command = request;
+            return found;
+        }
+        found.placesLooked.push_back(std::string("flatpak on the PATH, to run ") + kFlatpakGameId);
+    }
+#endif
     if (isFile(search.GamePath)) {
 #ifdef _WIN32
         found.command = programAlone(search.GamePath);
@@ -109,7 +134,7 @@ FoundGame findGame(const GameSearch& search) {
     }
 #ifndef _WIN32
     if (!search.gameDir.empty())
-        if (auto program = nativeIn(search.gameDir, found.placesLooked)) {
+        if (auto program = nativeIn(search.gameDir, search.arm64, found.placesLooked)) {
             found.command = programAlone(*program);
             return found;
         }
@@ -119,7 +144,7 @@ FoundGame findGame(const GameSearch& search) {
         return found;
     }
     for (const std::string& folder : search.nativeFolders)
-        if (auto program = nativeIn(folder, found.placesLooked)) {
+        if (auto program = nativeIn(folder, search.arm64, found.placesLooked)) {
             found.command = programAlone(*program);
             return found;
         }

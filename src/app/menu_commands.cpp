@@ -57,8 +57,8 @@ void INI::mnuPlayUT2k4_Click() {
     // The game's program is looked for first: when nothing can start it, the window stays and says
     // where it looked, rather than closing on a start that cannot succeed.
     const char* pathVariable = std::getenv("PATH");
-    const FoundGame game = findGame(
-        gameSearchFor(installation, LocateEnvironment::fromProcess().home, pathVariable ? pathVariable : ""));
+    const FoundGame game =
+        findGame(gameSearchFor(installation, LocateEnvironment::fromProcess(), pathVariable ? pathVariable : ""));
     if (!game.command) {
         message(gameNotFoundMessage(game), tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;

@@ -13,8 +13,8 @@ std::string runningProgramFolder();
 /// The most memory the process has held in RAM so far, in kilobytes; 0 when the system cannot say.
 long peakResidentKilobytes();
 
-/// A running process of the game: its executable's name starts with "ut2004-bin" (the native ports),
-/// or the first word of its command line ends in "UT2004.exe" (the game under Wine, or on Windows),
+/// A running process of the game: its executable's name starts with "ut2004-bin" or is "UT2004" (the
+/// native ports), or the first word of its command line ends in "UT2004.exe" (the game under Wine, or on Windows),
 /// letter case ignored either way.
 bool isGameProcess(const std::string& executableName, const std::string& commandFirstWord);
 

@@ -27,6 +27,7 @@ TEST(GameLaunch, FindsTheNativePortsStartProgramInOrder) {
         std::vector<std::string> programs;   ///< under the root; "-" in front: not executable
         std::string gameDir;                 ///< under the root, or ""
         std::optional<std::string> expected; ///< under the root
+        bool arm64 = false;
     };
     const Case cases[] = {
         {"ut2004 on the PATH", {"bin/ut2004", "usr/ut2004/ut2004"}, "", "bin/ut2004"},
@@ -45,6 +46,16 @@ TEST(GameLaunch, FindsTheNativePortsStartProgramInOrder) {
          {"bin/ut2004", "games/UT/System/ut2004-bin"},
          "games/UT",
          "games/UT/System/ut2004-bin"},
+        {"the community patch's program before the last official patch's",
+         {"opt/ut2004/System/ut2004-bin-linux-amd64", "opt/ut2004/System/UT2004"},
+         "",
+         "opt/ut2004/System/UT2004"},
+        {"the arm64 program on arm64",
+         {"opt/ut2004/System/UT2004", "opt/ut2004/SystemARM64/UT2004"},
+         "",
+         "opt/ut2004/SystemARM64/UT2004",
+         true},
+        {"no arm64 program elsewhere", {"opt/ut2004/SystemARM64/UT2004"}, "", std::nullopt},
         {"nothing anywhere", {}, "", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -61,6 +72,7 @@ TEST(GameLaunch, FindsTheNativePortsStartProgramInOrder) {
         search.pathVariable = ":" + root.folder() + "bin";
         search.nativeFolders = {root.folder() + "usr/ut2004", root.folder() + "opt/ut2004",
                                 root.folder() + "home/ut2004"};
+        search.arm64 = c.arm64;
         const brevane::FoundGame found = findGame(search);
         if (!c.expected) {
             EXPECT_FALSE(found.command) << c.name << ": " << found.command->program;
@@ -76,6 +88,28 @@ TEST(GameLaunch, FindsTheNativePortsStartProgramInOrder) {
         EXPECT_TRUE(found.command->arguments.empty()) << c.name;
         EXPECT_TRUE(found.command->environment.empty()) << c.name;
     }
+}
+
+TEST(GameLaunch, TheCommunityPatchsFolderIsSearchedAndTheFlatpakBuildRunsThroughFlatpak) {
+    brevane::LocateEnvironment environment;
+    environment.home = "/home/me";
+    const auto folders = [&] { return brevane::nativeInstallFolders(environment); };
+    EXPECT_EQ(folders().back(), "/home/me/.local/share/OldUnreal/UT2004");
+    environment.xdgDataHome = "/data";
+    EXPECT_EQ(folders().back(), "/data/OldUnreal/UT2004");
+    environment.xdgDataHome = "relative";
+    EXPECT_EQ(folders().back(), "/home/me/.local/share/OldUnreal/UT2004");
+
+    TempDir root;
+    program(root.path() / "bin/flatpak");
+    program(root.path() / "bin/ut2004"); // a native port is installed too, but the Flatpak build was found
+    brevane::LocateResult flatpak;
+    flatpak.source = brevane::InstallationSource::Flatpak;
+    flatpak.GamePath = root.folder() + ".var/app/com.epicgames.ut2004/.ut2004/System/UT2004.exe";
+    const brevane::FoundGame found = findGame(brevane::gameSearchFor(flatpak, {}, root.folder() + "bin"));
+    ASSERT_TRUE(found.command);
+    EXPECT_EQ(found.command->program, root.folder() + "bin/flatpak");
+    EXPECT_EQ(found.command->arguments, (std::vector<std::string>{"run", "com.epicgames.ut2004"}));
 }
 
 TEST(GameLaunch, AWindowsGameStartsThroughWineInItsOwnPrefix) {

@@ -194,7 +194,7 @@ TEST(QtLauncher, AGameUnderWineStartsWithItsPrefixAsWINEPREFIX) {
     brevane::LocateResult found;
     found.GamePath = exe;
     const brevane::FoundGame game =
-        brevane::findGame(brevane::gameSearchFor(found, std::nullopt, dir.folder() + "bin"));
+        brevane::findGame(brevane::gameSearchFor(found, brevane::LocateEnvironment{}, dir.folder() + "bin"));
     ASSERT_TRUE(game.command) << brevane::gameNotFoundMessage(game);
     brevane::qt::QtProcessLauncher launcher;
     EXPECT_EQ(launcher.start(*game.command), "");

@@ -51,8 +51,9 @@ using brevane::findRunningGame;
 
 struct Forms {
     TempDir dir;
-    std::string nativeProgram() {
-        const fs::path copy = dir.path() / "ut2004-bin-linux-amd64";
+    /// A copy of sleep under a native port's name: the last official patch's, or the community patch's.
+    std::string nativeProgram(const char* name = "ut2004-bin-linux-amd64") {
+        const fs::path copy = dir.path() / name;
         if (!fs::exists(copy)) fs::copy_file("/bin/sleep", copy);
         return copy.string();
     }
@@ -66,6 +67,7 @@ TEST(RunningGame, EachNameTheGameRunsByIsFoundAndNoneIsNone) {
     };
     const Case cases[] = {
         {forms.nativeProgram(), forms.nativeProgram()},
+        {forms.nativeProgram("UT2004"), forms.nativeProgram("UT2004")},
         {"/bin/sleep", "C:\\UT2004\\System\\UT2004.exe"},
         {"/bin/sleep", "z:\\games\\ut2004\\system\\ut2004.EXE"},
     };
@@ -86,7 +88,10 @@ TEST(RunningGame, NameRulesIgnoreLetterCase) {
     const Case cases[] = {
         {"ut2004-bin", "", true},
         {"UT2004-Bin-linux-amd64", "", true},
-        {"ut2004", "/usr/local/games/ut2004/ut2004", false},
+        {"UT2004", "/home/me/.local/share/OldUnreal/UT2004/System/UT2004", true},
+        {"ut2004", "", true},
+        {"UT2004.sh", "", false},
+        {"ut2004-launcher", "", false},
         {"wine64-preloader", "C:\\UT2004\\System\\UT2004.exe", true},
         {"wine64-preloader", "C:\\UT2004\\System\\UT2004.exe.bak", false},
         {"ucc-bin", "ucc-bin", false},
@@ -136,7 +141,7 @@ TEST(RunningGame, TheWindowAsksBeforeSavingAndSaveAnywaySaves) {
     fs::remove(f.dir.path() / "User.ini.bak");
 
     Forms forms;
-    FakeGame game(forms.nativeProgram(), forms.nativeProgram());
+    FakeGame game(forms.nativeProgram("UT2004"), forms.nativeProgram("UT2004")); // the community patch
     ini.checkGameAtStart();
     ASSERT_EQ(s.messages.shown.size(), 1u);
     s.messages.shown.clear();
