@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "documents/config_document.h"
 #include "documents/read_file.h"
@@ -210,7 +211,7 @@ void findWithoutRegistry(const LocateEnvironment& env, Finds& finds, std::vector
 
 // The installation to open of those found: the remembered one, else the one played last.
 std::size_t chosenOf(const std::vector<Installation>& found) {
-    if (found.front().source == InstallationSource::Remembered) return 0;
+    if (found.front().remembered) return 0;
     std::size_t chosen = 0;
     for (std::size_t i = 1; i < found.size(); ++i)
         if (found[i].userIniWritten > found[chosen].userIniWritten) chosen = i;
@@ -284,10 +285,10 @@ std::optional<std::string> winePathToLocal(const std::string& winePrefix, const 
 
 std::vector<Installation> findInstallations(const LocateOptions& options, std::vector<std::string>& placesLooked) {
     Finds finds(placesLooked);
-    if (auto remembered = nonEmpty(options.rememberedFolder)) {
-        const std::string system = systemFolderOf(absolute(*remembered));
-        finds.look("the folder picked in Brevane " + system);
-        finds.add(system, InstallationSource::Remembered, "the folder picked in Brevane");
+    std::optional<std::string> remembered;
+    if (auto folder = nonEmpty(options.rememberedFolder)) {
+        remembered = systemFolderOf(absolute(*folder));
+        finds.look("the folder picked in Brevane " + *remembered);
     }
 #ifdef _WIN32
     finds.look(std::string("the registry HKEY_LOCAL_MACHINE\\") + kGameRegistryKey +
@@ -299,7 +300,27 @@ std::vector<Installation> findInstallations(const LocateOptions& options, std::v
 #else
     findWithoutRegistry(options.environment, finds, placesLooked);
 #endif
-    return finds.take();
+    std::vector<Installation> found = finds.take();
+    if (!remembered || !holdsBothFiles(*remembered)) return found;
+    // The picked folder comes first. Found elsewhere too, it keeps what found it there: Play starts
+    // the Flatpak build through flatpak whichever way it was reached.
+    std::error_code ec;
+    const fs::path same = fs::weakly_canonical(*remembered, ec);
+    auto at = std::find_if(found.begin(), found.end(), [&](const Installation& other) {
+        std::error_code otherError;
+        return fs::weakly_canonical(other.systemFolder, otherError) == same;
+    });
+    if (at == found.end()) {
+        Installation picked;
+        picked.systemFolder = *remembered;
+        picked.source = InstallationSource::Remembered;
+        picked.foundBy = "the folder picked in Brevane";
+        picked.userIniWritten = fs::last_write_time(*remembered + "User.ini", ec);
+        at = found.insert(found.begin(), std::move(picked));
+    }
+    at->remembered = true;
+    std::rotate(found.begin(), at, at + 1);
+    return found;
 }
 
 LocateResult locateInstallation(const LocateOptions& options) {
@@ -308,12 +329,15 @@ LocateResult locateInstallation(const LocateOptions& options) {
     std::vector<Installation> installations = findInstallations(options, result.placesLooked);
 
     std::optional<Installation> given;
-    if (auto dir = nonEmpty(options.gameDir))
-        given =
-            Installation{systemFolderOf(absolute(*dir)), InstallationSource::GameDirOption, "--game-dir", {}, {}};
-    else if (auto dir = nonEmpty(env.brevaneGameDir))
-        given = Installation{
-            systemFolderOf(absolute(*dir)), InstallationSource::GameDirVariable, "BREVANE_GAME_DIR", {}, {}};
+    for (const auto& [dir, source, words] :
+         {std::tuple{options.gameDir, InstallationSource::GameDirOption, "--game-dir"},
+          std::tuple{env.brevaneGameDir, InstallationSource::GameDirVariable, "BREVANE_GAME_DIR"}}) {
+        if (given || !nonEmpty(dir)) continue;
+        given.emplace();
+        given->systemFolder = systemFolderOf(absolute(*dir));
+        given->source = source;
+        given->foundBy = words;
+    }
     if (given) {
         std::error_code ec;
         given->userIniWritten = fs::last_write_time(given->systemFolder + "User.ini", ec);

@@ -54,6 +54,7 @@ struct Installation {
     std::string foundBy;    ///< what found it, for the user ("the Wine registry of /home/me/.wine")
     std::string winePrefix; ///< the Wine prefix whose registry named it, else ""
     std::filesystem::file_time_type userIniWritten{}; ///< when its User.ini was last written
+    bool remembered = false; ///< the folder the user picked (found here, or by another place too)
 };
 
 struct LocateResult {
@@ -77,7 +78,8 @@ struct LocateResult {
 };
 
 /// Every place, in this order, whose System folder holds both User.ini and UT2004.ini, each folder
-/// once: the remembered folder; on Windows the registry (both views); elsewhere the game's entry in the
+/// once: the remembered folder (marked `remembered`; when another place finds it too, that place's
+/// source and words stay); on Windows the registry (both views); elsewhere the game's entry in the
 /// registry of each Wine prefix ($WINEPREFIX, ~/.wine, then Steam's Proton prefix of the game,
 /// steamapps/compatdata/13230/pfx, in each Steam library), the native ports' ~/.ut2004/System, the
 /// Flatpak build's folder, steamapps/common/Unreal Tournament 2004/System in each Steam library

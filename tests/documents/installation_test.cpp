@@ -205,8 +205,8 @@ TEST(Installation, OfTwoInstallationsTheOnePlayedLastOpensUnlessOneWasPicked) {
         // The folder the user picked opens, whatever was played since.
         options.rememberedFolder = (home / all[older].system).parent_path().string();
         result = locateInstallation(options);
-        EXPECT_EQ(result.source, InstallationSource::Remembered);
         EXPECT_EQ(result.SystemFolder, folderOf(home / all[older].system));
+        EXPECT_EQ(result.source, all[older].source) << "what found it stays";
         EXPECT_EQ(result.installations.size(), 2u) << "the picked folder is listed once";
     }
 }
@@ -218,10 +218,17 @@ TEST(Installation, AFolderWithoutBothFilesIsNoInstallation) {
     const fs::path home = dir.path() / "home";
     writeBytes(home / ".ut2004/System/User.ini", "[DefaultPlayer]\r\n"); // the game has not written UT2004.ini
     gameFiles(home / ".var/app/com.epicgames.ut2004/.ut2004/System", std::chrono::minutes(60));
-    options.rememberedFolder = (home / "gone").string();
-    const LocateResult result = locateInstallation(options);
+    options.rememberedFolder = (home / "picked").string();
+    LocateResult result = locateInstallation(options);
     EXPECT_EQ(result.source, InstallationSource::Flatpak);
     EXPECT_EQ(result.installations.size(), 1u);
+
+    // A picked folder no other place finds (a copy on another disk) opens once it holds the files.
+    gameFiles(home / "picked/System", std::chrono::minutes(120));
+    result = locateInstallation(options);
+    EXPECT_EQ(result.source, InstallationSource::Remembered);
+    EXPECT_EQ(result.SystemFolder, folderOf(home / "picked/System"));
+    EXPECT_EQ(result.installations.size(), 2u);
 }
 
 TEST(Installation, SteamLibraryListsInBothForms) {
