@@ -166,6 +166,10 @@ public:
     // Menu commands (File, Music, Play, Help).
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    /// File > Installations, entry `index` of installation.installations: after the unsaved-edits
+    /// question, opens that installation as if found there at start (its folder, game and Play
+    /// search), remembers its folder for the next start (`rememberGameFolder`) and runs the full load.
+    void mnuInstallation_Click(std::size_t index);
     void frmFileSave_Click();
     /// File > Review Changes: hands what File > Save would change now to the view (`showReview`);
     /// when that cannot be told (nothing loaded, a file on disk unreadable) says why in a message box.

@@ -27,6 +27,20 @@ void INI::mnuFileOpen_Click() {
     Load_INI_Form();
 }
 
+void INI::mnuInstallation_Click(std::size_t index) {
+    if (index >= installation.installations.size() || !mayDropUnsavedEdits()) return;
+    const Installation picked = installation.installations[index];
+    installation = openedInstallation(installation, picked);
+    state.SystemFolder = installation.SystemFolder;
+    state.InstalledSystemFolder = installation.InstalledSystemFolder;
+    state.GamePath = installation.GamePath;
+    state.DefaultsLoaded = false;
+    state.sandbox = false;
+    // The user chose among several: the next start opens this one, whichever is played last.
+    if (rememberGameFolder) rememberGameFolder(installationFolderOf(picked.systemFolder));
+    Load_INI_Form();
+}
+
 void INI::frmFileSave_Click() {
     if (gameAllowsSave()) saveDocuments();
 }

@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -99,14 +98,9 @@ int runBrevane(int argc, char** argv) {
         LocateOptions where;
         where.environment = LocateEnvironment::fromProcess();
         where.programFolder = programFolder;
-        if (parser.isSet(gameDir)) {
-            where.gameDir = QFile::encodeName(parser.value(gameDir)).toStdString();
-        } else if (!where.environment.brevaneGameDir) {
-            // The folder picked when no game was found last time, while it still holds the game.
-            const QString picked = remembered::gameFolder();
-            if (!picked.isEmpty() && QFileInfo(picked + "/System/User.ini").isFile())
-                where.gameDir = QFile::encodeName(picked).toStdString();
-        }
+        if (parser.isSet(gameDir)) where.gameDir = QFile::encodeName(parser.value(gameDir)).toStdString();
+        // The installation picked last time (File > Installations, or Browse... when none was found).
+        where.rememberedFolder = QFile::encodeName(remembered::gameFolder()).toStdString();
         return locateInstallation(where);
     });
     MainWindow& window = startup.window();

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "app/control_places.h"
 #include "app/heading_words.h"
 #include "app/ini.h"
+#include "app/installations_menu.h"
 #include "pages/page_description.h"
 #include "qt/app_style.h"
 #include "qt/binder.h"
@@ -112,6 +114,7 @@ void MainWindow::buildMenus() {
         {"&File", "&Review Changes…", "mnuFileReview", QKeySequence("Ctrl+D"),
          [](INI& m) { m.mnuFileReview_Click(); }},
         {"&File", "Restore &Backup…", "mnuFileRestore", {}, [](INI& m) { m.mnuFileRestore_Click(); }},
+        {"&File", "&Installations", "mnuFileInstallations", {}, nullptr}, // a submenu, filled when opened
         {"&File", "-", "Separator2", {}, nullptr},
         {"&File", "&Exit", "mnuFileExit", QKeySequence("Ctrl+X"), [](INI& m) { m.mnuFileExit_Click(); }},
         {"&Edit", "&Find Setting…", "mnuEditFind", QKeySequence("Ctrl+F"), [](INI& m) { m.mnuEditFind_Click(); }},
@@ -130,6 +133,10 @@ void MainWindow::buildMenus() {
         menu->setObjectName(menuName);
         for (const Item& item : items) {
             if (qstrcmp(item.menu, title) != 0) continue;
+            if (qstrcmp(item.name, "mnuFileInstallations") == 0) {
+                addInstallationsMenu(*menu->addMenu(item.caption));
+                continue;
+            }
             if (!item.handler) {
                 menu->addSeparator()->setObjectName(item.name);
                 continue;
@@ -149,6 +156,26 @@ void MainWindow::buildMenus() {
             }
         }
     }
+}
+
+void MainWindow::addInstallationsMenu(QMenu& submenu) {
+    submenu.setObjectName("mnuFileInstallations");
+    // Filled each time it opens: the list is the one found at start, the check follows File > Open.
+    connect(&submenu, &QMenu::aboutToShow, this, [this, &submenu] {
+        submenu.clear();
+        const std::vector<InstallationEntry> entries = installationEntries(m_model);
+        if (entries.empty()) submenu.addAction(kNoInstallationFound)->setEnabled(false);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            QAction* action = submenu.addAction(toQt(entries[i].caption));
+            action->setCheckable(true);
+            action->setChecked(entries[i].current);
+            connect(action, &QAction::triggered, this, [this, i] {
+                m_model.mnuInstallation_Click(i);
+                refreshUnsavedMarker();
+                updateCaption();
+            });
+        }
+    });
 }
 
 MainWindow::Whereabouts MainWindow::whereabouts(const tk::Control* control) const {

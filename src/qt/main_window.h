@@ -7,6 +7,7 @@
 
 class QScreen;
 class QScrollArea;
+class QMenu;
 class QTabWidget;
 
 namespace tk {
@@ -70,6 +71,8 @@ protected:
 
 private:
     void buildMenus();
+    /// File > Installations: the installations found at start, picked to open one (refilled as it opens).
+    void addInstallationsMenu(QMenu& submenu);
     void nameControlsForScreenReaders();
     INI& m_model;
     Binder* m_binder;

@@ -18,7 +18,8 @@ void setMusicOn(bool on);
 QString lastFolder();
 void setLastFolder(const QString& folder);
 
-/// The game's folder (the one holding System/) picked through the start-up message; "" when none.
+/// The game's folder (the one holding System/) picked through the start-up message or File >
+/// Installations; "" when none.
 QString gameFolder();
 void setGameFolder(const QString& folder);
 

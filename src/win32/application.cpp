@@ -187,15 +187,9 @@ int runBrevane(const std::vector<std::wstring>& arguments) {
         LocateOptions where;
         where.environment = LocateEnvironment::fromProcess();
         where.programFolder = programFolder;
-        if (!options.gameDir.empty()) {
-            where.gameDir = options.gameDir;
-        } else if (!where.environment.brevaneGameDir) {
-            // The folder picked when no game was found last time, while it still holds the game.
-            const std::string picked = withSeparator(remembered::gameFolder());
-            if (picked.size() > 1 &&
-                GetFileAttributesW(wideFromUtf8(picked + "System\\User.ini").c_str()) != INVALID_FILE_ATTRIBUTES)
-                where.gameDir = picked;
-        }
+        if (!options.gameDir.empty()) where.gameDir = options.gameDir;
+        // The installation picked last time (File > Installations, or Browse... when none was found).
+        where.rememberedFolder = remembered::gameFolder();
         return locateInstallation(where);
     });
     auto preview = [&startup](MSG& msg) { return startup.preview(msg); };

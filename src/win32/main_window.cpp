@@ -4,6 +4,7 @@
 
 #include "app/control_places.h"
 #include "app/ini.h"
+#include "app/installations_menu.h"
 #include "toolkit/text_box.h"
 #include "win32/find_setting_window.h"
 #include "win32/page_drawer.h"
@@ -30,6 +31,8 @@ constexpr int kFolderCheckMs = 700;
 constexpr UINT kRefreshMarker = WM_APP + 1;
 
 constexpr UINT kMusicPlay = 107, kMusicStop = 108;
+/// File > Installations, and the commands of its entries: entry i is kFirstInstallation + i.
+constexpr UINT kInstallations = 111, kFirstInstallation = 1000, kMostInstallations = 200;
 
 struct MenuItem {
     const wchar_t* menu;
@@ -47,6 +50,7 @@ const MenuItem kMenuItems[] = {
     {L"&File", L"&Save\tCtrl+S", 102, 'S', [](INI& m) { m.frmFileSave_Click(); }},
     {L"&File", L"&Review Changes…\tCtrl+D", 103, 'D', [](INI& m) { m.mnuFileReview_Click(); }},
     {L"&File", L"Restore &Backup…", 104, 0, [](INI& m) { m.mnuFileRestore_Click(); }},
+    {L"&File", L"&Installations", kInstallations, 0, nullptr}, // a submenu, filled when opened
     {L"&File", L"-", 0, 0, nullptr},
     {L"&File", L"&Exit\tCtrl+X", 105, 'X', [](INI& m) { m.mnuFileExit_Click(); }},
     {L"&Edit", L"&Find Setting…\tCtrl+F", 106, 'F', [](INI& m) { m.mnuEditFind_Click(); }},
@@ -211,6 +215,11 @@ HMENU MainWindow::buildMenus() {
         HMENU menu = CreatePopupMenu();
         for (const MenuItem& item : kMenuItems) {
             if (lstrcmpW(item.menu, title) != 0) continue;
+            if (item.id == kInstallations) {
+                m_installationsMenu = CreatePopupMenu();
+                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(m_installationsMenu), item.caption);
+                continue;
+            }
             if (!item.handler) {
                 AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
                 continue;
@@ -222,6 +231,18 @@ HMENU MainWindow::buildMenus() {
     }
     m_accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     return bar;
+}
+
+void MainWindow::fillInstallationsMenu() {
+    // Filled each time it opens: the list is the one found at start, the check follows File > Open.
+    while (GetMenuItemCount(m_installationsMenu) > 0)
+        DeleteMenu(m_installationsMenu, 0, MF_BYPOSITION);
+    const std::vector<InstallationEntry> entries = installationEntries(m_model);
+    if (entries.empty())
+        AppendMenuW(m_installationsMenu, MF_STRING | MF_GRAYED, 0, wideFromUtf8(kNoInstallationFound).c_str());
+    for (std::size_t i = 0; i < entries.size() && i < kMostInstallations; ++i)
+        AppendMenuW(m_installationsMenu, MF_STRING | (entries[i].current ? MF_CHECKED : MF_UNCHECKED),
+                    kFirstInstallation + i, wideFromUtf8(entries[i].caption).c_str());
 }
 
 void MainWindow::fitTabsInOneRow() {
@@ -409,7 +430,16 @@ void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
 
 bool MainWindow::handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
+    case WM_INITMENUPOPUP:
+        if (reinterpret_cast<HMENU>(wParam) == m_installationsMenu) fillInstallationsMenu();
+        return false;
     case WM_COMMAND:
+        if (lParam == 0 && LOWORD(wParam) >= kFirstInstallation &&
+            LOWORD(wParam) < kFirstInstallation + kMostInstallations) {
+            m_model.mnuInstallation_Click(LOWORD(wParam) - kFirstInstallation);
+            updateCaption();
+            return true;
+        }
         for (const MenuItem& item : kMenuItems)
             if (item.handler && item.id == LOWORD(wParam) && lParam == 0) {
                 item.handler(m_model);

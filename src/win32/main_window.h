@@ -81,6 +81,8 @@ public:
 private:
     bool handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     HMENU buildMenus();
+    /// File > Installations, filled as it opens: one checkable entry per installation found at start.
+    void fillInstallationsMenu();
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void layoutTabs();
     void fitTabsInOneRow();
@@ -102,6 +104,7 @@ private:
     bool m_changeSeen = false;
     HWND m_pages[kTabCount] = {};
     HACCEL m_accelerators = nullptr;
+    HMENU m_installationsMenu = nullptr;
     HWND m_lastFocus = nullptr;
     HWND m_outline = nullptr;
     bool m_unloaded = false;

@@ -6,7 +6,8 @@
 
 namespace brevane::win32::remembered {
 
-/// The game's folder the user picked when no game was found at start; "" when none was.
+/// The game's folder the user picked when no game was found at start, or through File > Installations;
+/// "" when none was.
 std::string gameFolder();
 void setGameFolder(const std::string& folder);
 /// Whether the menu music plays at start: off once the user stopped it (Music > Stop), on after Play.

@@ -196,3 +196,39 @@ TEST(FileMenu, AFailedSaveNamesTheFileAndReasonAndReplacesNeitherFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileMenu, InstallationsOpensThePickedInstallationAfterTheUnsavedEditsQuestionAndRemembersIt) {
+    Desk d;
+    const fs::path other = d.root.path() / "Steam" / "Unreal Tournament 2004" / "System";
+    Desk::put(other, "Steam");
+    brevane::LocateResult& found = d.ini->installation;
+    for (const fs::path& system : {d.install, other}) {
+        brevane::Installation installation;
+        installation.systemFolder = system.string() + "/";
+        installation.source = brevane::InstallationSource::Steam;
+        installation.foundBy = "the Steam library folder";
+        found.installations.push_back(installation);
+    }
+    std::vector<std::string> remembered;
+    d.ini->rememberGameFolder = [&](const std::string& folder) { remembered.push_back(folder); };
+    d.ini->RTB_Aliases.userTypes("Aliases[0]=(Command=\"typed\",Alias=Unsaved)");
+
+    d.s.messages.answers = {tk::MessageAnswer::Cancel};
+    d.ini->mnuInstallation_Click(1);
+    EXPECT_EQ(d.loadedName(), "Installed") << "Cancel keeps the window and its edits";
+    EXPECT_TRUE(remembered.empty());
+
+    d.s.messages.answers = {tk::MessageAnswer::Discard};
+    d.ini->mnuInstallation_Click(1);
+    EXPECT_EQ(d.loadedName(), "Steam");
+    EXPECT_EQ(d.ini->state.SystemFolder, other.string() + "/");
+    EXPECT_EQ(d.ini->state.InstalledSystemFolder, other.string() + "/");
+    EXPECT_EQ(d.ini->state.GamePath, other.string() + "/UT2004.exe");
+    EXPECT_EQ(d.ini->installation.source, brevane::InstallationSource::Steam);
+    EXPECT_EQ(remembered, std::vector<std::string>{other.parent_path().string()});
+    EXPECT_EQ(d.ini->installation.installations.size(), 2u) << "the list stays for the next pick";
+}
+
+} // namespace

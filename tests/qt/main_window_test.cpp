@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,6 +122,44 @@ TEST(MainWindow, ReviewChangesShowsThePendingDiffAndItsSaveWritesIt) {
 
     review->findChild<QPushButton*>("cmdReviewSave")->click();
     EXPECT_NE(testing_support::readBytes(dir.path() / "User.ini").find("Name=Sniper\r\n"), std::string::npos);
+}
+
+TEST(MainWindow, FileInstallationsListsTheInstallationsFoundAndOpensThePickedOne) {
+    testing_support::TempDir first, second;
+    brevane::LocateResult found;
+    for (const auto* dir : {&first, &second}) {
+        for (const char* name : {"User.ini", "UT2004.ini"})
+            testing_support::writeBytes(dir->path() / "System" / name,
+                                        testing_support::crlf({"[XGame.XPlayer]", "Name=" + dir->folder()}));
+        brevane::Installation installation;
+        installation.systemFolder = dir->folder() + "System/";
+        installation.foundBy = "the native port folder";
+        found.installations.push_back(installation);
+    }
+    found.SystemFolder = found.InstalledSystemFolder = found.installations[0].systemFolder;
+    INI model({}, BREVANE_BIN_DIR "/");
+    std::string remembered;
+    model.rememberGameFolder = [&](const std::string& folder) { remembered = folder; };
+    model.Form_Load(found);
+    MainWindow window(model);
+    window.showMainWindow();
+
+    auto* menu = window.findChild<QMenu*>("mnuFileInstallations");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "&Installations");
+    emit menu->aboutToShow();
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1]->text().toStdString(), second.folder() + "System/  (the native port folder)");
+    EXPECT_TRUE(entries[0]->isChecked());
+    EXPECT_FALSE(entries[1]->isChecked());
+
+    entries[1]->trigger();
+    EXPECT_EQ(model.state.SystemFolder, second.folder() + "System/");
+    EXPECT_EQ(brevane::GetVal(model.state.userIni, "Name"), second.folder());
+    EXPECT_EQ(remembered, second.path().string());
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->actions()[1]->isChecked());
 }
 
 TEST(MainWindow, AWindowLookedAtButUntouchedHasNothingToSave) {

@@ -203,6 +203,36 @@ TEST(Win32MainWindow, UnsavedEditsAreAskedAboutBeforeClosingAndASaveSaysWhatItWr
     EXPECT_FALSE(w.model->hasUnsavedEdits());
 }
 
+TEST(Win32MainWindow, FileInstallationsListsTheInstallationsFoundAndOpensThePickedOne) {
+    ShownWindow& w = shown();
+    testing_support::TempDir other;
+    std::filesystem::copy(testing_support::assetsDir() / "Default", other.path());
+    const std::string opened = w.model->state.SystemFolder;
+    w.model->installation.installations.clear();
+    for (const std::string& folder : {opened, other.folder()}) {
+        brevane::Installation installation;
+        installation.systemFolder = folder;
+        installation.foundBy = "the registry";
+        w.model->installation.installations.push_back(installation);
+    }
+    HMENU file = GetSubMenu(GetMenu(w.window->window()), 0);
+    HMENU installations = nullptr;
+    for (int i = 0; i < GetMenuItemCount(file) && !installations; ++i)
+        installations = GetSubMenu(file, i);
+    ASSERT_NE(installations, nullptr);
+    SendMessageW(w.window->window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(installations), 0);
+    ASSERT_EQ(GetMenuItemCount(installations), 2);
+    wchar_t caption[512] = {};
+    GetMenuStringW(installations, 1, caption, 512, MF_BYPOSITION);
+    EXPECT_EQ(brevane::win32::utf8FromWide(caption), other.folder() + "  (the registry)");
+    EXPECT_EQ(GetMenuState(installations, 0, MF_BYPOSITION) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+
+    SendMessageW(w.window->window(), WM_COMMAND, GetMenuItemID(installations, 1), 0);
+    EXPECT_EQ(w.model->state.SystemFolder, other.folder());
+    SendMessageW(w.window->window(), WM_COMMAND, GetMenuItemID(installations, 0), 0); // back for the others
+    EXPECT_EQ(w.model->state.SystemFolder, opened);
+}
+
 TEST(Win32MainWindow, FindSettingLeadsToTheControlWithTheFocus) {
     ShownWindow& w = shown();
     brevane::win32::FindSettingWindow& find = w.window->openFindSetting();
