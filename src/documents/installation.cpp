@@ -397,8 +397,8 @@ std::vector<std::string> steamLibrariesIn(const std::string& vdfText) {
         if (words.size() != 2) continue;
         const bool numbered = !words[0].empty() && std::all_of(words[0].begin(), words[0].end(),
                                                                [](unsigned char c) { return std::isdigit(c); });
-        // An app's size is numbered too, but it is no absolute path.
-        if ((equalsIgnoreCase(words[0], "path") || numbered) && fs::path(words[1]).is_absolute())
+        // An app's size is numbered too, but holds no folder separator.
+        if ((equalsIgnoreCase(words[0], "path") || numbered) && words[1].find_first_of("/\\") != std::string::npos)
             libraries.push_back(words[1]);
     }
     return libraries;

@@ -102,8 +102,8 @@ LocateResult openedInstallation(const LocateResult& from, const Installation& in
 /// The installation folder of a System folder: the one that holds it, as a window remembers it.
 std::string installationFolderOf(const std::string& systemFolder);
 
-/// The library folders a Steam libraryfolders.vdf lists (its absolute "path" values, and the numbered
-/// values of the older form), in file order.
+/// The library folders a Steam libraryfolders.vdf lists (its "path" values, and the numbered values of
+/// the older form that name a folder), in file order.
 std::vector<std::string> steamLibrariesIn(const std::string& vdfText);
 
 /// A file time as local time, "2026-12-13 01:02:03".
