@@ -220,10 +220,6 @@ private:
     /// next save starts from.
     void rememberAsLoaded(const std::string& userBytes, const std::string& gameBytes,
                           const files::Identity& userFile = {}, const files::Identity& gameFile = {});
-    /// After a save: the files it replaced go into the save history, unless it changed nothing.
-    /// Returns why they could not be kept, or "".
-    std::string keepReplacedFiles(const SavePlan& plan, const std::string& userBytes,
-                                  const std::string& gameBytes);
     /// A message box, or with keepYoursWithoutAsking a line of saveNotes.
     void tell(const std::string& text);
     /// The start-up message that no game was found, with Browse...: the installation of the folder

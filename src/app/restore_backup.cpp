@@ -86,19 +86,17 @@ SaveOutcome restoreBackups(const BackupRestore& review, std::string* historyErro
     SaveLock lock;
     if (const std::string error = lock.acquire(review.folder); !error.empty())
         return SaveOutcome::failure(review.folder, error);
-    // The files as they are now, read under the lock, are what the history keeps of before the restore.
-    std::vector<ReplacedFile> replaced;
-    for (const char* name : kFiles) {
-        const FileText now = ReadFile(review.folder + name);
-        if (now.ok) replaced.push_back({name, now.text});
-    }
     const std::string what = review.generation > 0
                                  ? "restore of the files before save " + std::to_string(review.generation)
                                  : std::string("restore of the .bak files");
-    if (!replaced.empty())
-        if (std::string error = keepInHistory(review.folder, replaced, {what}); !error.empty() && historyError)
-            *historyError = std::move(error);
-    return writeFilesSafely(review.files);
+    SaveOptions options;
+    options.lockedFolder = review.folder;
+    options.keepHistory = true; // the files as they are now, read under the lock
+    options.changed = {what};
+    SaveOutcome outcome = writeFilesSafely(review.files, options);
+    outcome.interruptedSave = lock.finishedSave();
+    if (historyError) *historyError = outcome.historyError;
+    return outcome;
 }
 
 } // namespace brevane

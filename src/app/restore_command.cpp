@@ -20,6 +20,8 @@ bool INI::restoreReviewedBackups(const BackupRestore& review) {
     if (!gameAllowsSave()) return false;
     std::string historyError;
     const SaveOutcome outcome = restoreBackups(review, &historyError);
+    if (!outcome.interruptedSave.empty())
+        message(outcome.interruptedSave, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     if (!outcome.ok) {
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;

@@ -91,11 +91,13 @@ bool INI::saveDocuments() {
     SaveOutcome outcome;
     std::string userBytes, gameBytes;
     for (int attempt = 1;;) {
-        if (!lock.held())
+        if (!lock.held()) {
             if (const std::string error = lock.acquire(state.SystemFolder); !error.empty()) {
                 message(error, tk::MessageButtons::Ok, tk::MessageIcon::Critical);
                 return false;
             }
+            if (!lock.finishedSave().empty()) tell(lock.finishedSave());
+        }
         plan = std::make_unique<SavePlan>();
         planSave(*plan, state.SystemFolder);
         if (!plan->ok) {
@@ -114,9 +116,14 @@ bool INI::saveDocuments() {
                                    [](const ConflictAnswer& answer) { return !answer.keepMine; });
         userBytes = plan->userBytes();
         gameBytes = plan->gameBytes();
+        SaveOptions options;
+        options.lockedFolder = plan->folder;
+        options.keepHistory = true;
+        options.changed = plan->changedNames;
         outcome = writeFilesSafely(
             {{plan->folder + "User.ini", userBytes, plan->userNow.exists ? &plan->userNow : nullptr},
-             {plan->folder + "UT2004.ini", gameBytes, plan->gameNow.exists ? &plan->gameNow : nullptr}});
+             {plan->folder + "UT2004.ini", gameBytes, plan->gameNow.exists ? &plan->gameNow : nullptr}},
+            options);
         if (outcome.ok || !outcome.changedMeanwhile || attempt++ == kAttempts) break;
     }
     if (!outcome.ok) {
@@ -124,7 +131,7 @@ bool INI::saveDocuments() {
         message(saveFailureMessage(outcome), tk::MessageButtons::Ok, tk::MessageIcon::Critical);
         return false;
     }
-    const std::string historyError = keepReplacedFiles(*plan, userBytes, gameBytes);
+    const std::string historyError = outcome.historyError;
     // What is left to say waits for no one else's save.
     lock.release();
     for (const std::string& lost : plan->lost)
@@ -143,18 +150,6 @@ bool INI::saveDocuments() {
     }
     rememberAsLoaded(userBytes, gameBytes, outcome.written.at(0), outcome.written.at(1));
     return true;
-}
-
-std::string INI::keepReplacedFiles(const SavePlan& plan, const std::string& userBytes,
-                                   const std::string& gameBytes) {
-    std::vector<ReplacedFile> replaced;
-    for (const FileNow* now : {&plan.userNow, &plan.gameNow})
-        if (now->exists) replaced.push_back({now->name, now->bytes});
-    const bool changesSomething = !plan.userNow.exists || !plan.gameNow.exists ||
-                                  userBytes != plan.userNow.bytes || gameBytes != plan.gameNow.bytes;
-    // A save that changes nothing keeps no copy: twenty of those would push every real one out.
-    if (!changesSomething || replaced.empty()) return {};
-    return keepInHistory(plan.folder, replaced, plan.changedNames);
 }
 
 void INI::tell(const std::string& text) {

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "documents/read_file.h"
+#include "documents/save_history.h"
+#include "documents/save_intent.h"
 #include "platform/files.h"
 
 namespace brevane {
@@ -52,18 +54,22 @@ std::optional<Failure> resolveLinks(const std::string& path, std::string& resolv
 
 struct Prepared {
     std::string target;                 // the file to replace (links followed)
-    std::string temp;                   // its new contents
+    files::Facts facts;                 // what the target was when read, when it existed
     std::optional<std::string> old;     // its previous contents, when it existed
     std::string bak;                    // "<file>.bak" beside the name the program was given
-    std::optional<std::string> bakTemp; // the previous contents, ready to become the .bak
     std::optional<std::string> oldBak;  // what the .bak held before, when there was one
+    bool keepBackup = false;            // the previous contents are empty and the .bak holds settings
+    std::string temp;                   // its new contents, until renamed
+    std::optional<std::string> bakTemp; // the previous contents, ready to become the .bak
     files::Identity written;            // the file that takes the target's place
 };
 
-void removeTemporaries(const std::vector<Prepared>& prepared) {
-    for (const Prepared& p : prepared) {
+void removeTemporaries(std::vector<Prepared>& prepared) {
+    for (Prepared& p : prepared) {
         if (!p.temp.empty()) files::remove(p.temp);
         if (p.bakTemp) files::remove(*p.bakTemp);
+        p.temp.clear();
+        p.bakTemp.reset();
     }
 }
 
@@ -83,43 +89,50 @@ std::optional<Failure> readPreviousBackup(Prepared& out) {
     return std::nullopt;
 }
 
-std::optional<Failure> prepare(const FileToWrite& file, Prepared& out) {
+// Everything the save needs to know before it writes a byte: which file each target is, whether it
+// may be replaced, and what it holds.
+std::optional<Failure> inspectTarget(const FileToWrite& file, Prepared& out) {
     if (std::optional<Failure> failure = resolveLinks(file.path, out.target)) return failure;
-    files::Facts facts;
+    files::Facts& facts = out.facts;
     const int inspectError = files::inspect(out.target, facts);
     const bool exists = inspectError == 0;
     if (!exists && inspectError != ENOENT) return Failure{file.path, reasonOf(inspectError)};
     if (!exists && file.madeFrom) return Failure{file.path, kChangedMeanwhile, true};
-    if (exists) {
-        if (facts.isDirectory) return Failure{file.path, reasonOf(EISDIR)};
-        if (!facts.isRegular) return Failure{file.path, "Not a regular file"};
-        // A file the user made read-only is not replaced behind their back.
-        if (facts.readOnly) return Failure{file.path, reasonOf(EACCES)};
-        if (const int err = files::checkWritable(out.target)) return Failure{file.path, reasonOf(err)};
-        FileText previous = ReadFile(out.target);
-        if (!previous.ok) return Failure{file.path, previous.error};
-        if (file.madeFrom && differsFrom(*file.madeFrom, previous.identity, &previous.text))
-            return Failure{file.path, kChangedMeanwhile, true};
-        out.old = std::move(previous.text);
-        out.bak = file.path + ".bak";
-        if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
-        // An empty file is what a game that crashed while writing leaves: it never replaces a backup
-        // that still holds settings.
-        const bool keepBackup = out.old->empty() && out.oldBak && !out.oldBak->empty();
-        int err = 0;
-        if (!keepBackup) {
-            out.bakTemp = files::writeTemporary(out.bak, *out.old, &facts, err);
-            if (!out.bakTemp) return Failure{out.bak, reasonOf(err)};
-        }
-    }
-    int err = 0;
-    std::optional<std::string> temp =
-        files::writeTemporary(out.target, file.bytes, exists ? &facts : nullptr, err);
-    if (!temp) return Failure{file.path, reasonOf(err)};
-    out.temp = *temp;
-    files::Facts written;
-    if (files::inspect(out.temp, written) == 0) out.written = written.identity;
+    if (!exists) return std::nullopt;
+    if (facts.isDirectory) return Failure{file.path, reasonOf(EISDIR)};
+    if (!facts.isRegular) return Failure{file.path, "Not a regular file"};
+    // A file the user made read-only is not replaced behind their back.
+    if (facts.readOnly) return Failure{file.path, reasonOf(EACCES)};
+    if (const int err = files::checkWritable(out.target)) return Failure{file.path, reasonOf(err)};
+    FileText previous = ReadFile(out.target);
+    if (!previous.ok) return Failure{file.path, previous.error};
+    if (file.madeFrom && differsFrom(*file.madeFrom, previous.identity, &previous.text))
+        return Failure{file.path, kChangedMeanwhile, true};
+    out.old = std::move(previous.text);
+    out.bak = file.path + ".bak";
+    if (std::optional<Failure> failure = readPreviousBackup(out)) return failure;
+    // An empty file is what a game that crashed while writing leaves: it never replaces a backup that
+    // still holds settings.
+    out.keepBackup = out.old->empty() && out.oldBak && !out.oldBak->empty();
     return std::nullopt;
+}
+
+// The last look before the renames: anyone who wrote a target since it was read, in place or by
+// putting another file in its place, would lose that write to the rename.
+bool unchangedSinceRead(const Prepared& p) {
+    files::Facts now;
+    const int err = files::inspect(p.target, now);
+    if (!p.old) return err == ENOENT;
+    if (err != 0 || now.identity != p.facts.identity || now.size != p.facts.size ||
+        now.modified != p.facts.modified)
+        return false;
+    const FileText bytes = ReadFile(p.target);
+    return bytes.ok && bytes.text == *p.old;
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of(files::kSeparators);
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 // A file that a rename has replaced, with what it held before (nothing when it did not exist).
@@ -143,70 +156,126 @@ void rollBack(const std::vector<Replaced>& replaced, const RenameStep& rename) {
     }
 }
 
+// Whether `name` is ".NAME.brevane-PID-N.tmp", as writeTemporary names its files.
+bool isSaveTemporary(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) return false;
+    const std::size_t mark = name.rfind(".brevane-");
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string numbers = name.substr(mark + 9, name.size() - 4 - (mark + 9));
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string::npos && dash != 0 && dash + 1 != numbers.size() &&
+           numbers.find_first_not_of("0123456789-") == std::string::npos &&
+           numbers.find('-', dash + 1) == std::string::npos;
+}
+
 } // namespace
 
 void removeStaleTemporaries(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        // ".NAME.brevane-PID-N.tmp", as writeTemporary names them.
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) continue;
-        const std::size_t mark = name.rfind(".brevane-");
-        if (mark == std::string::npos || mark == 0) continue;
-        const std::string numbers = name.substr(mark + 9, name.size() - 4 - (mark + 9));
-        const std::size_t dash = numbers.find('-');
-        if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size() ||
-            numbers.find_first_not_of("0123456789-") != std::string::npos ||
-            numbers.find('-', dash + 1) != std::string::npos)
-            continue;
-        if (files::processRunning(std::stol(numbers.substr(0, dash)))) continue;
+        if (!isSaveTemporary(entry.path().filename().string())) continue;
         std::error_code kind;
         if (!entry.is_symlink(kind) && entry.is_regular_file(kind)) files::remove(entry.path().string());
     }
 }
 
-SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const RenameStep& renameStep) {
-    const RenameStep& rename = renameStep ? renameStep : RenameStep(files::replace);
-    std::set<std::string> targetFolders;
-    for (const FileToWrite& file : files)
-        targetFolders.insert(folderOf(file.path));
-    for (const std::string& folder : targetFolders)
-        removeStaleTemporaries(folder);
+SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const SaveOptions& options) {
+    const RenameStep rename = options.rename ? options.rename : RenameStep(files::replace);
+    const auto step = [&](const std::string& what) {
+        if (options.beforeStep) options.beforeStep(what);
+    };
     std::vector<Prepared> prepared(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::optional<Failure> failure = prepare(files[i], prepared[i])) {
-            removeTemporaries(prepared);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (std::optional<Failure> failure = inspectTarget(files[i], prepared[i]))
             return SaveOutcome::failure(failure->file, failure->reason, failure->changedMeanwhile);
+
+    SaveOutcome outcome;
+    bool changesSomething = false;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        changesSomething = changesSomething || !prepared[i].old || *prepared[i].old != files[i].bytes;
+    if (!changesSomething) {
+        // Rewriting the same bytes would still replace both .bak files and add a history entry, and
+        // then Restore Backup could no longer undo the last save that changed something.
+        outcome.nothingToWrite = true;
+        for (const Prepared& p : prepared)
+            outcome.written.push_back(p.facts.identity);
+        return outcome;
+    }
+
+    const bool withIntent = !options.lockedFolder.empty();
+    std::string historyEntry;
+    if (options.keepHistory && withIntent) {
+        std::vector<ReplacedFile> replaced;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (prepared[i].old) replaced.push_back({nameOf(files[i].path), *prepared[i].old, prepared[i].target});
+        if (!replaced.empty()) {
+            step("history entry");
+            outcome.historyError =
+                prepareHistoryEntry(options.lockedFolder, replaced, options.changed, historyEntry);
         }
     }
-    // Writing the temporaries took a moment: a file renamed into a target's place meanwhile is not
-    // replaced unseen.
+    SaveIntent intent;
+    intent.historyEntry = historyEntry;
+    const auto fail = [&](const std::string& file, const std::string& reason, bool changedMeanwhile = false) {
+        removeTemporaries(prepared);
+        dropHistoryEntry(historyEntry);
+        return SaveOutcome::failure(file, reason, changedMeanwhile);
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
-        files::Facts now;
-        if (files[i].madeFrom && files::inspect(prepared[i].target, now) == 0 &&
-            differsFrom(*files[i].madeFrom, now.identity, nullptr)) {
-            removeTemporaries(prepared);
-            return SaveOutcome::failure(files[i].path, kChangedMeanwhile, true);
+        Prepared& p = prepared[i];
+        int err = 0;
+        if (p.old) {
+            step("backup copy of " + files[i].path);
+            p.bakTemp = files::writeTemporary(p.bak, *p.old, &p.facts, err);
+            if (!p.bakTemp) return fail(p.bak, reasonOf(err));
         }
+        step("new " + files[i].path);
+        std::optional<std::string> temp =
+            files::writeTemporary(p.target, files[i].bytes, p.old ? &p.facts : nullptr, err);
+        if (!temp) return fail(files[i].path, reasonOf(err));
+        p.temp = *temp;
+        files::Facts written;
+        if (files::inspect(p.temp, written) == 0) p.written = written.identity;
+        intent.files.push_back({p.target, p.temp, p.old ? p.bak : "", p.bakTemp.value_or(""), p.keepBackup,
+                                p.old ? contentSum(*p.old) : "", contentSum(files[i].bytes)});
     }
+    if (withIntent) {
+        step("intent record");
+        if (const int err = writeIntent(options.lockedFolder, intent))
+            return fail(options.lockedFolder + kIntentFileName, reasonOf(err));
+    }
+    const auto abandon = [&](const std::string& file, const std::string& reason, bool changedMeanwhile = false) {
+        SaveOutcome failed = fail(file, reason, changedMeanwhile);
+        if (withIntent) removeIntent(options.lockedFolder);
+        return failed;
+    };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!unchangedSinceRead(prepared[i])) return abandon(files[i].path, kChangedMeanwhile, true);
 
     // The targets first, the backups only once every target is in place: a failure on the way puts
     // back whatever was replaced, the old backups included.
     std::vector<Replaced> replaced;
-    const auto fail = [&](const std::string& file, int err) {
+    const auto failRename = [&](const std::string& file, int err) {
         rollBack(replaced, rename);
-        removeTemporaries(prepared);
-        return SaveOutcome::failure(file, reasonOf(err));
+        return abandon(file, reasonOf(err));
     };
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         Prepared& p = prepared[i];
-        if (int err = rename(p.temp, p.target)) return fail(files[i].path, err);
+        step("rename over " + files[i].path);
+        if (int err = rename(p.temp, p.target)) return failRename(files[i].path, err);
         p.temp.clear();
         replaced.push_back({p.target, &p.old});
     }
     for (Prepared& p : prepared) {
         if (!p.bakTemp) continue;
-        if (int err = rename(*p.bakTemp, p.bak)) return fail(p.bak, err);
+        if (p.keepBackup) {
+            step("keep " + p.bak);
+            files::remove(*p.bakTemp);
+            p.bakTemp.reset();
+            continue;
+        }
+        step("rename over " + p.bak);
+        if (int err = rename(*p.bakTemp, p.bak)) return failRename(p.bak, err);
         p.bakTemp.reset();
         replaced.push_back({p.bak, &p.oldBak});
     }
@@ -218,7 +287,14 @@ SaveOutcome writeFilesSafely(const std::vector<FileToWrite>& files, const Rename
     }
     for (const std::string& folder : folders)
         files::syncFolder(folder);
-    SaveOutcome outcome;
+    if (!historyEntry.empty()) {
+        step("history entry listed");
+        if (std::string error = placeHistoryEntry(historyEntry); !error.empty()) outcome.historyError = error;
+    }
+    if (withIntent) {
+        step("intent record removed");
+        removeIntent(options.lockedFolder);
+    }
     for (const Prepared& p : prepared)
         outcome.written.push_back(p.written);
     return outcome;

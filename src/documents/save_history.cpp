@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kAboutFile = "about.txt";
+const std::string kPartialPrefix = ".partial-";
 
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);
@@ -121,6 +122,15 @@ std::string historyFolderFor(const std::string& systemFolder) {
 
 std::string keepInHistory(const std::string& systemFolder, const std::vector<ReplacedFile>& replaced,
                           const std::vector<std::string>& changed) {
+    std::string entry;
+    if (std::string error = prepareHistoryEntry(systemFolder, replaced, changed, entry); !error.empty())
+        return error;
+    return placeHistoryEntry(entry);
+}
+
+std::string prepareHistoryEntry(const std::string& systemFolder, const std::vector<ReplacedFile>& replaced,
+                                const std::vector<std::string>& changed, std::string& entry) {
+    entry.clear();
     const std::string history = historyFolderFor(systemFolder);
     if (history.empty()) return "there is no folder for it: neither XDG_STATE_HOME nor HOME is set";
     std::error_code ec;
@@ -130,44 +140,74 @@ std::string keepInHistory(const std::string& systemFolder, const std::vector<Rep
         std::ofstream folderNote(fs::path(history) / "folder.txt", std::ios::binary | std::ios::trunc);
         folderNote << systemFolder << "\n";
     }
-    const std::vector<long> numbers = keptNumbers(history);
-    const long next = numbers.empty() ? 1 : numbers.back() + 1;
-    // The save is assembled under a name no listing takes, then put in place in one rename: a
+    for (const auto& old : fs::directory_iterator(history, ec))
+        if (old.path().filename().string().starts_with(kPartialPrefix)) fs::remove_all(old.path(), ec);
+    // The entry is assembled under a name no listing takes, then put in place in one rename: a
     // history entry is whole or absent.
-    const fs::path partial = fs::path(history) / (".partial-" + sequenceName(next));
+    const std::vector<long> numbers = keptNumbers(history);
+    const fs::path partial =
+        fs::path(history) / (kPartialPrefix + sequenceName(numbers.empty() ? 1 : numbers.back() + 1));
     fs::remove_all(partial, ec);
     fs::create_directories(partial, ec);
     if (ec) return partial.string() + ": " + ec.message();
-    for (const ReplacedFile& file : replaced) {
-        int err = 0;
-        const std::optional<std::string> temp =
-            files::writeTemporary((partial / file.name).string(), file.bytes, nullptr, err);
-        if (!temp || files::replace(*temp, (partial / file.name).string()) != 0) {
-            fs::remove_all(partial, ec);
-            return (partial / file.name).string() + ": " + std::strerror(err ? err : EIO);
-        }
-    }
-    {
-        std::ofstream about(partial / kAboutFile, std::ios::binary | std::ios::trunc);
-        about << localTimeNow() << "\n";
-        for (const std::string& name : changed)
-            about << name << "\n";
-        if (!about) {
-            fs::remove_all(partial, ec);
-            return (partial / kAboutFile).string() + ": could not be written";
-        }
-    }
-    fs::rename(partial, fs::path(history) / sequenceName(next), ec);
-    if (ec) {
+    const auto fail = [&](const fs::path& file, int err) {
         fs::remove_all(partial, ec);
-        return history + ": " + ec.message();
+        return file.string() + ": " + std::strerror(err ? err : EIO);
+    };
+    for (const ReplacedFile& file : replaced) {
+        const fs::path kept = partial / file.name;
+        // A second name costs nothing and needs no flush; across file systems the bytes are copied.
+        if (!file.path.empty() && files::hardLink(file.path, kept.string()) == 0) continue;
+        int err = 0;
+        const std::optional<std::string> temp = files::writeTemporary(kept.string(), file.bytes, nullptr, err);
+        if (!temp) return fail(kept, err);
+        if ((err = files::replace(*temp, kept.string())) != 0) {
+            files::remove(*temp);
+            return fail(kept, err);
+        }
     }
+    std::string about = localTimeNow() + "\n";
+    for (const std::string& name : changed)
+        about += name + "\n";
+    int err = 0;
+    const fs::path aboutFile = partial / kAboutFile;
+    const std::optional<std::string> temp = files::writeTemporary(aboutFile.string(), about, nullptr, err);
+    if (!temp) return fail(aboutFile, err);
+    if ((err = files::replace(*temp, aboutFile.string())) != 0) {
+        files::remove(*temp);
+        return fail(aboutFile, err);
+    }
+    files::syncFolder(partial.string());
+    entry = partial.string();
+    return {};
+}
+
+std::string placeHistoryEntry(const std::string& entry) {
+    std::error_code ec;
+    const fs::path partial(entry);
+    if (entry.empty() || !fs::is_directory(partial, ec)) return {};
+    const fs::path history = partial.parent_path();
+    const std::vector<long> numbers = keptNumbers(history);
+    const long next = numbers.empty() ? 1 : numbers.back() + 1;
+    fs::rename(partial, history / sequenceName(next), ec);
+    if (ec) {
+        const std::string error = history.string() + ": " + ec.message();
+        fs::remove_all(partial, ec);
+        return error;
+    }
+    files::syncFolder(history.string());
     std::vector<long> kept = keptNumbers(history);
     while (kept.size() > kHistorySaves) {
-        fs::remove_all(fs::path(history) / sequenceName(kept.front()), ec);
+        fs::remove_all(history / sequenceName(kept.front()), ec);
         kept.erase(kept.begin());
     }
     return {};
+}
+
+void dropHistoryEntry(const std::string& entry) {
+    if (entry.empty()) return;
+    std::error_code ec;
+    fs::remove_all(fs::path(entry), ec);
 }
 
 std::vector<HistoryEntry> listHistory(const std::string& systemFolder) {

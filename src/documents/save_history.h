@@ -26,6 +26,9 @@ struct HistoryEntry {
 struct ReplacedFile {
     std::string name; ///< "User.ini" or "UT2004.ini"
     std::string bytes;
+    /// When set, the file that holds `bytes` now: the history gives it a second name instead of
+    /// copying it, where the file system allows (the save then renames another file into its place).
+    std::string path = {};
 };
 
 /// The folder of the history of `systemFolder` (which ends with a separator); "" when the user has no
@@ -36,6 +39,18 @@ std::string historyFolderFor(const std::string& systemFolder);
 /// all but the newest kHistorySaves. Returns "" or why it could not be kept.
 std::string keepInHistory(const std::string& systemFolder, const std::vector<ReplacedFile>& replaced,
                           const std::vector<std::string>& changed);
+
+/// The first half of keepInHistory, for a save that must have its entry on disk before it replaces a
+/// file: assembles the entry, flushed, under a name no listing shows, and sets `entry` to it. Entries
+/// another such save left half-made are removed first (the caller holds the folder's save lock).
+/// Returns "" or why it could not be kept (then `entry` is "" and nothing is left).
+std::string prepareHistoryEntry(const std::string& systemFolder, const std::vector<ReplacedFile>& replaced,
+                                const std::vector<std::string>& changed, std::string& entry);
+/// Makes a prepared entry the newest kept save and forgets all but the newest kHistorySaves. An entry
+/// that is no longer there (placed already) is left alone. Returns "" or why it could not be placed.
+std::string placeHistoryEntry(const std::string& entry);
+/// Forgets a prepared entry whose save did not happen.
+void dropHistoryEntry(const std::string& entry);
 
 /// The kept saves of `systemFolder`, newest first.
 std::vector<HistoryEntry> listHistory(const std::string& systemFolder);

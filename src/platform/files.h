@@ -4,6 +4,7 @@
 // the save describes them one way.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,9 @@ struct Facts {
     /// What it is when it is neither a file nor a folder ("FIFO (named pipe)", "device", "socket").
     const char* otherKind = "special file";
     std::uint64_t size = 0; ///< in bytes, for a regular file
+    /// When it was last written, in the system's own units (nanoseconds or 100-nanosecond ticks):
+    /// only ever compared with another value of the same file.
+    std::int64_t modified = 0;
     Identity identity;
 };
 
@@ -74,10 +78,21 @@ int replace(const std::string& from, const std::string& to);
 /// Removes a file, quietly: used only to clean up.
 void remove(const std::string& path);
 
-/// An exclusive advisory lock on the file `path`, created when missing (a link there is not followed),
-/// waited for at most `timeoutMs` milliseconds. Returns the handle to give to `unlock`, or nullopt with
-/// the error number in `err` (ETIMEDOUT when another process held it all that time).
-std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err);
+/// Gives the file `existing` a second name `link` without copying it; 0 or the error number (EXDEV
+/// across file systems, EPERM or ENOTSUP where the file system has no such names).
+int hardLink(const std::string& existing, const std::string& link);
+
+/// The error `lockExclusive` gives when something other than a regular file has the lock file's name.
+inline constexpr int kLockNotARegularFile = -1;
+
+/// An exclusive advisory lock on the file `path`, created when missing (a link there is not followed).
+/// Opening it never waits: a FIFO or device under that name gives kLockNotARegularFile at once.
+/// While another process holds the lock it is tried again every few milliseconds for at most
+/// `timeoutMs`, and as long as `keepWaiting` (when given) says so. Returns the handle to give to
+/// `unlock`, or nullopt with the error number in `err`: ETIMEDOUT when another process held it all that
+/// time, ECANCELED when `keepWaiting` said stop, EACCES when the folder lets nobody create it.
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err,
+                                           const std::function<bool()>& keepWaiting = {});
 void unlock(std::intptr_t handle);
 
 /// Whether a process with the number `pid` is running now (also one of another user).

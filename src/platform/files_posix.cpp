@@ -45,6 +45,10 @@ Identity identityOf(const struct stat& st) {
     return Identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+std::int64_t modifiedOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 } // namespace
 
 int inspect(const std::string& path, Facts& facts) {
@@ -58,6 +62,8 @@ int inspect(const std::string& path, Facts& facts) {
     facts.mode = st.st_mode & 07777;
     facts.user = st.st_uid;
     facts.group = st.st_gid;
+    facts.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    facts.modified = modifiedOf(st);
     facts.identity = identityOf(st);
     return 0;
 }
@@ -82,6 +88,7 @@ std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err
                       : S_ISSOCK(st.st_mode)                       ? "socket"
                                                                    : "special file";
     facts.size = facts.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
+    facts.modified = modifiedOf(st);
     facts.identity = identityOf(st);
     if (!facts.isRegular) {
         ::close(fd);
@@ -159,13 +166,35 @@ void remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+int hardLink(const std::string& existing, const std::string& link) {
+    return ::link(existing.c_str(), link.c_str()) == 0 ? 0 : errno;
+}
+
+namespace {
+// O_NONBLOCK: a FIFO put under the lock's name must not hold every save forever in open().
+int openLockFile(const std::string& path, int& err) {
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd >= 0) return fd;
+    err = errno == EISDIR ? kLockNotARegularFile : errno;
     // A lock file another user made (root saving into the player's folder) is still readable, and a
-    // lock needs no more than that.
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
+    // lock needs no more than that. When there is none to read, the first reason is the true one.
+    if (err != EACCES) return -1;
+    fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno != ENOENT) err = errno;
+    return fd;
+}
+} // namespace
+
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err,
+                                           const std::function<bool()>& keepWaiting) {
+    const int fd = openLockFile(path, err);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        err = stated ? kLockNotARegularFile : errno;
+        ::close(fd);
         return std::nullopt;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -174,6 +203,10 @@ std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutM
         if (errno != EWOULDBLOCK && errno != EINTR) break;
         if (std::chrono::steady_clock::now() >= deadline) {
             errno = ETIMEDOUT;
+            break;
+        }
+        if (keepWaiting && !keepWaiting()) {
+            errno = ECANCELED;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

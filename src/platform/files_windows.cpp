@@ -98,7 +98,16 @@ int inspect(const std::string& path, Facts& facts) {
     facts.isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     facts.isRegular = !facts.isDirectory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
     facts.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (facts.isRegular) facts.identity = identityOf(wide(path));
+    if (facts.isRegular) {
+        facts.identity = identityOf(wide(path));
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data)) {
+            facts.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+            facts.modified =
+                static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                          data.ftLastWriteTime.dwLowDateTime);
+        }
+    }
     return 0;
 }
 
@@ -110,9 +119,6 @@ std::FILE* openRegularForReading(const std::string& path, Facts& facts, int& err
         facts.otherKind = "device";
         return nullptr;
     }
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
-        facts.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) err = errno ? errno : EIO;
     return file;
@@ -189,12 +195,27 @@ void remove(const std::string& path) {
     DeleteFileW(wide(path).c_str());
 }
 
-std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err) {
+int hardLink(const std::string& existing, const std::string& link) {
+    return CreateHardLinkW(wide(link).c_str(), wide(existing).c_str(), nullptr) ? 0 : lastError();
+}
+
+std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutMs, int& err,
+                                           const std::function<bool()>& keepWaiting) {
     HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        err = lastError();
+        const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        err = folder ? kLockNotARegularFile : lastError();
+        return std::nullopt;
+    }
+    // A pipe or device under the lock's name is refused, as on every other system.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        CloseHandle(file);
+        err = kLockNotARegularFile;
         return std::nullopt;
     }
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
@@ -209,6 +230,10 @@ std::optional<std::intptr_t> lockExclusive(const std::string& path, int timeoutM
         }
         if (GetTickCount64() >= deadline) {
             err = ETIMEDOUT;
+            break;
+        }
+        if (keepWaiting && !keepWaiting()) {
+            err = ECANCELED;
             break;
         }
         Sleep(10);

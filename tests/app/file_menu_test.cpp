@@ -70,9 +70,10 @@ TEST(FileMenu, OpenLoadsBothFilesFromTheChosenFilesFolderAndSaveWritesThere) {
         EXPECT_EQ(d.loadedName(), "Backup") << c.name;
         EXPECT_EQ(brevane::GetVal(d.ini->state.gameIni, "Port"), "Backup") << c.name;
 
-        d.ini->RTB_TextToSpeechAlias.userTypes("Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")");
+        d.ini->pages.playerProfile.tbx_Name.userTypes("Saved");
         d.ini->frmFileSave_Click();
         EXPECT_TRUE(d.s.messages.shown.empty()) << c.name << ": a good save says nothing";
+        EXPECT_EQ(readBytes(folder / "User.ini"), crlf({"[DefaultPlayer]", "Name=Saved"})) << c.name;
         EXPECT_TRUE(fs::exists(folder / "User.ini.bak")) << c.name;
         EXPECT_EQ(readBytes(d.install / "User.ini"), crlf({"[DefaultPlayer]", "Name=Installed"})) << c.name;
         EXPECT_FALSE(fs::exists(d.install / "User.ini.bak")) << c.name;
@@ -157,7 +158,9 @@ TEST(FileMenu, OpenAfterNewKeepsTheSaveGoingIntoTheInstallation) {
     // Once that save has happened, a folder opened later is saved back into itself.
     d.s.files.answers.push_back((backup / "User.ini").string());
     d.ini->mnuFileOpen_Click();
+    d.ini->pages.playerProfile.tbx_Name.userTypes("Saved");
     d.ini->frmFileSave_Click();
+    EXPECT_EQ(readBytes(backup / "User.ini"), crlf({"[DefaultPlayer]", "Name=Saved"}));
     EXPECT_TRUE(fs::exists(backup / "User.ini.bak"));
 }
 

@@ -115,9 +115,10 @@ TEST(SafeSave, AFailedRenameAtAnyStepPutsBackEveryFileBackupsIncluded) {
                 if (to == busy) return EBUSY;
                 return files::replace(from, to);
             };
+            SaveOptions options;
+            options.rename = renameUnlessBusy;
             SaveOutcome outcome = writeFilesSafely(
-                {{dir.folder() + "User.ini", "user-new"}, {dir.folder() + "UT2004.ini", "game-new"}},
-                renameUnlessBusy);
+                {{dir.folder() + "User.ini", "user-new"}, {dir.folder() + "UT2004.ini", "game-new"}}, options);
 
             EXPECT_FALSE(outcome.ok);
             EXPECT_EQ(outcome.file, busy);

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "documents/safe_save.h"
+#include "documents/save_lock.h"
 #include "support/test_support.h"
 
 #ifndef _WIN32
@@ -74,7 +75,9 @@ TEST(SaveGuards, ALinkIsFollowedOnlyWhenItsOwnerOwnsTheFileItLeadsTo) {
 #endif
 }
 
-TEST(SaveGuards, AStaleTemporaryIsRemovedAndALiveOneIsNot) {
+// After a reboot a killed save's process number may belong to a running program: only the lock tells
+// whether a save is writing its temporaries now.
+TEST(SaveGuards, TakingTheLockClearsEveryTemporaryASaveLeftWhateverProcessItNames) {
     SKIP_ON_WINDOWS("process numbers of POSIX children");
 #ifndef _WIN32
     TempDir dir;
@@ -83,14 +86,14 @@ TEST(SaveGuards, AStaleTemporaryIsRemovedAndALiveOneIsNot) {
     ASSERT_GT(gone, 0);
     ::waitpid(gone, nullptr, 0);
     const std::string stale = ".User.ini.brevane-" + std::to_string(gone) + "-0.tmp";
-    const std::string live = ".User.ini.brevane-" + std::to_string(::getpid()) + "-99999.tmp";
+    const std::string living = ".User.ini.brevane-" + std::to_string(::getpid()) + "-99999.tmp";
     const std::string notOurs = ".User.ini.someone-" + std::to_string(gone) + "-0.tmp";
-    for (const std::string& name : {stale, live, notOurs})
+    for (const std::string& name : {stale, living, notOurs})
         writeBytes(dir.path() / name, "half a file");
-    writeBytes(dir.path() / "User.ini", "Name=Old\r\n");
-    ASSERT_TRUE(save(dir, "Name=New\r\n").ok);
+    brevane::SaveLock lock;
+    ASSERT_EQ(lock.acquire(dir.folder()), "");
     EXPECT_FALSE(fs::exists(dir.path() / stale));
-    EXPECT_TRUE(fs::exists(dir.path() / live)) << "a save running now keeps its temporary";
+    EXPECT_FALSE(fs::exists(dir.path() / living));
     EXPECT_TRUE(fs::exists(dir.path() / notOurs));
 #endif
 }
