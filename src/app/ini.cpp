@@ -1,5 +1,7 @@
 #include "app/ini.h"
+#include "documents/save_lock.h"
 
+#include "app/setting_search.h"
 #include "app/unencodable_text.h"
 #include "documents/raw_pages.h"
 #include "documents/read_file.h"
@@ -109,6 +111,10 @@ void INI::Load_INI_Form() {
                 tk::MessageButtons::Ok, tk::MessageIcon::Warning);
         return;
     }
+    if (const std::string finished = finishSaveInterruptedIn(state.SystemFolder); !finished.empty()) {
+        prepared.reset(); // read before the interrupted save was finished
+        message(finished, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+    }
     const std::string userPath = state.SystemFolder + "User.ini";
     const std::string gamePath = state.SystemFolder + "UT2004.ini";
     if (prepared && prepared->systemFolder != state.SystemFolder) prepared.reset();
@@ -143,10 +149,22 @@ void INI::Load_INI_Form() {
     // An empty file is most often one the game was writing when it stopped: whatever a save puts
     // there replaces nothing the user would miss, but the settings shown are not the player's.
     for (const auto& [name, doc] :
-         {std::pair{"User.ini", &state.userIni}, std::pair{"UT2004.ini", &state.gameIni}})
+         {std::pair{"User.ini", &state.userIni}, std::pair{"UT2004.ini", &state.gameIni}}) {
+        const IniFile file = doc == &state.userIni ? IniFile::User : IniFile::Game;
         if (doc->source.empty())
             message(std::string(name) + " is empty: the game may have stopped while writing it",
                     tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+        else if (doc->form.encoding == TextEncoding::Utf16Be)
+            message(std::string(name) +
+                        " is UTF-16BE text, which the game cannot read. Brevane shows it and saves it in that "
+                        "form; the game needs it as UTF-16 (little-endian), UTF-8 or Windows-1252.",
+                    tk::MessageButtons::Ok, tk::MessageIcon::Warning);
+        else if (file == IniFile::User && !holdsAnyManagedKey(pages, file, *doc))
+            // Every player's User.ini holds some of them: one without any is not the file the user
+            // thinks (or in a form nothing here reads), and its empty boxes must not pass for settings.
+            message(std::string(name) + " holds none of the settings Brevane knows", tk::MessageButtons::Ok,
+                    tk::MessageIcon::Warning);
+    }
     loadControls();
     state.userFileAtLoad = user.identity;
     state.gameFileAtLoad = game.identity;

@@ -1,6 +1,7 @@
 #include "app/setting_search.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "app/pages.h"
@@ -33,6 +34,23 @@ std::vector<RowInfo> managedRows(Pages& pages) {
         for (RowInfo& row : step->rows())
             rows.push_back(std::move(row));
     return rows;
+}
+
+bool holdsAnyManagedKey(Pages& pages, IniFile file, const ConfigDocument& doc) {
+    std::set<std::string> keys;
+    for (const RowInfo& row : managedRows(pages))
+        if (row.file == file && !row.key.empty()) {
+            std::string key = row.key;
+            std::transform(key.begin(), key.end(), key.begin(), asciiLower);
+            keys.insert(std::move(key));
+        }
+    for (const std::string& line : doc.lines) {
+        const ClassifiedLine classified = classifyLine(line);
+        std::string key(classified.key);
+        std::transform(key.begin(), key.end(), key.begin(), asciiLower);
+        if (classified.kind == LineKind::KeyValue && keys.count(key)) return true;
+    }
+    return false;
 }
 
 std::vector<RowInfo> findSettings(const std::vector<RowInfo>& rows, std::string_view text) {

@@ -22,7 +22,12 @@ std::string refusal(const AppState& state, IniFile file, const std::string& text
 }
 
 template <typename Box> void install(Box& box, IniFile file, const AppState& state, const tk::Services& services) {
-    box.Refuses = [&state, file](const std::string& text) { return refusal(state, file, text); };
+    // A box may refuse texts of its own already (a number the game cannot read): that comes first.
+    box.Refuses = [&state, file, own = std::move(box.Refuses)](const std::string& text) {
+        if (own)
+            if (std::string why = own(text); !why.empty()) return why;
+        return refusal(state, file, text);
+    };
     box.Refused = [&services](const std::string& why) {
         if (services.messages) services.messages->show(why, tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     };

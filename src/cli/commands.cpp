@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -19,6 +21,7 @@
 #include "documents/read_file.h"
 #include "documents/save_history.h"
 #include "documents/writer.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "toolkit/text_box.h"
 
@@ -41,6 +44,16 @@ struct CollectedMessages : tk::MessageBoxService {
     }
 };
 
+/// Why DIR cannot be the System folder, naming the real reason; "" when it is a folder.
+std::string folderProblem(const std::string& dir) {
+    files::Facts facts;
+    const int err = files::inspect(dir, facts);
+    if (err == ENOENT) return dir + ": no such folder";
+    if (err) return dir + ": " + std::strerror(err); // too long a path, no permission, a file on the way
+    if (!facts.isDirectory) return dir + ": not a folder (give the folder that holds User.ini and UT2004.ini)";
+    return {};
+}
+
 void printMessages(CollectedMessages& messages, std::ostream& err) {
     for (const std::string& text : messages.texts)
         err << "brevane-cli: " << forTerminal(text) << "\n";
@@ -62,9 +75,8 @@ struct Session {
     /// The load of the editor's start with DIR as the System folder. False (with the reason on
     /// `err`) when DIR or one of the two files cannot be read.
     bool load(std::string dir, std::ostream& err) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(dir, ec)) {
-            err << "brevane-cli: " << dir << ": no such folder\n";
+        if (const std::string problem = folderProblem(dir); !problem.empty()) {
+            err << "brevane-cli: " << problem << "\n";
             return false;
         }
         if (dir.back() != '/') dir += '/';
@@ -129,9 +141,8 @@ int resave(const std::string& dir, bool dryRun, bool force, const std::string& p
 
 /// The saves the history keeps for DIR, newest first, numbered as restore --generation takes them.
 int history(std::string dir, std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        err << "brevane-cli: " << dir << ": no such folder\n";
+    if (const std::string problem = folderProblem(dir); !problem.empty()) {
+        err << "brevane-cli: " << problem << "\n";
         return 1;
     }
     if (dir.back() != '/') dir += '/';
@@ -140,16 +151,15 @@ int history(std::string dir, std::ostream& out, std::ostream& err) {
         err << "brevane-cli: no save of " << dir << " is kept in the history (" << historyFolderFor(dir) << ")\n";
         return 1;
     }
-    out << describeHistory(entries);
+    out << forTerminal(describeHistory(entries));
     return 0;
 }
 
 /// File > Restore Backup: both backups (or the files before the Nth newest save) put back through the
 /// safe save, or with `dryRun` the unified diff of what that would change, written nowhere.
 int restore(std::string dir, int generation, bool dryRun, bool force, std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-        err << "brevane-cli: " << dir << ": no such folder\n";
+    if (const std::string problem = folderProblem(dir); !problem.empty()) {
+        err << "brevane-cli: " << problem << "\n";
         return 1;
     }
     if (dir.back() != '/') dir += '/';
@@ -165,6 +175,8 @@ int restore(std::string dir, int generation, bool dryRun, bool force, std::ostre
     if (!gameAllowsSave(force, err)) return 1;
     std::string historyError;
     const SaveOutcome outcome = restoreBackups(review, &historyError);
+    if (!outcome.interruptedSave.empty())
+        err << "brevane-cli: note: " << forTerminal(outcome.interruptedSave) << "\n";
     if (!historyError.empty())
         err << "brevane-cli: note: the files before this restore could not be kept in the save history: "
             << forTerminal(historyError) << "\n";
@@ -193,9 +205,10 @@ void printRows(const std::vector<RowInfo>& rows, bool json, std::ostream& out) {
         return;
     }
     out << "name\tvalue\tfile\tsection\tkey\tcaption\n";
+    const auto cell = [](const std::string& text) { return forTerminal(text, false); };
     for (const RowInfo& row : rows)
-        out << row.name << '\t' << shownValue(row) << '\t' << fileName(row.file) << '\t' << row.section << '\t'
-            << row.key << '\t' << row.caption << '\n';
+        out << row.name << '\t' << cell(shownValue(row)) << '\t' << fileName(row.file) << '\t' << cell(row.section)
+            << '\t' << cell(row.key) << '\t' << cell(row.caption) << '\n';
 }
 
 int show(const std::string& dir, bool json, const std::vector<std::string>& names,
@@ -255,17 +268,20 @@ std::string shownByName(INI& ini, const std::string& name) {
     return {};
 }
 
-/// The files have the line the row of control `name` is stored in.
-bool filesHoldLineOf(INI& ini, const std::string& name) {
+/// The value the files hold on the line the row of control `name` is stored in; nullopt when they
+/// have no such line (or the row has no single line).
+std::optional<std::string> storedValueOf(INI& ini, const std::string& name) {
     for (SettingsStep* step : ini.pages.loadOrder())
         for (const RowInfo& row : step->rows()) {
             if (row.name != name) continue;
-            if (row.key.empty()) return false;
+            if (row.key.empty()) return std::nullopt;
             const ConfigDocument& doc = row.file == IniFile::User ? ini.state.userIni : ini.state.gameIni;
-            return (row.section.empty() ? findKey(doc, row.key) : findKeyInSection(doc, row.key, row.section))
-                .has_value();
+            const std::optional<std::size_t> line =
+                row.section.empty() ? findKey(doc, row.key) : findKeyInSection(doc, row.key, row.section);
+            if (!line) return std::nullopt;
+            return doc.values[*line];
         }
-    return false;
+    return std::nullopt;
 }
 
 /// Whether the save keeps every value set: the bytes the save would write are loaded into a second
@@ -287,8 +303,15 @@ bool saveKeepsEveryValue(Session& session, const std::vector<Assignment>& assign
         const std::string now = shownByName(session.ini, a.name);
         const std::string back = shownByName(readBack.ini, a.name);
         if (now == back) continue;
+        const std::optional<std::string> stored = storedValueOf(readBack.ini, a.name);
+        if (stored && *stored == now) {
+            // Saved as given; the box shows only the first characters of the value when it is loaded.
+            err << "brevane-cli: note: " << a.name << ": " << quoted(now) << " is saved; the window shows it as "
+                << quoted(back) << "\n";
+            continue;
+        }
         keeps = false;
-        if (back == before.at(a.name) && filesHoldLineOf(session.ini, a.name))
+        if (back == before.at(a.name) && stored)
             err << "brevane-cli: " << a.name << ": " << quoted(forTerminal(now))
                 << " cannot be saved: it names no entry of the list, so the files would keep their value\n";
         else if (back == before.at(a.name))
@@ -442,8 +465,9 @@ std::string commandUsage(const std::string& command) {
     return synopsis + "\n" + paragraph + (examples.empty() ? "" : "\nexamples:\n" + examples);
 }
 
-int runCli(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
-           std::ostream& err) {
+namespace {
+int runCommand(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
+               std::ostream& err) {
     if (args.size() == 1 && (args[0] == "help" || isHelp(args[0]))) {
         out << usage();
         return 0;
@@ -568,6 +592,14 @@ int runCli(const std::vector<std::string>& args, const std::string& programFolde
     }
     err << "brevane-cli: unknown command " << command << "\n" << usage();
     return 2;
+}
+} // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
+           std::ostream& err) {
+    // Every message quotes what it is about: a value, a key, a folder name, the user's own argument.
+    TerminalStream messages(err);
+    return runCommand(args, programFolder, out, messages);
 }
 
 } // namespace brevane::cli

@@ -185,9 +185,10 @@ std::optional<std::string> ControlSetter::check(const std::string& name, const s
     case Kind::Text:
         // The window's guard would silently keep the last good number: for a script that is a failure.
         if (auto* box = dynamic_cast<const tk::TextBox*>(target.control); box && box->holdsNumber()) {
-            takes = isNumeric(bytes);
-            if (!takes) hint = ": it takes a number";
-            if (!takes) return name + " does not take " + quoted(value) + hint;
+            if (!isNumeric(bytes)) return name + " does not take " + quoted(value) + ": it takes a number";
+            // The window refuses it with a message and keeps its text; a script is told and nothing saved.
+            if (const std::string why = box->Refuses ? box->Refuses(bytes) : ""; !why.empty())
+                return name + " does not take " + quoted(value) + ": " + why;
         }
         break;
     case Kind::Combo:

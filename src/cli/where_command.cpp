@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 
 namespace brevane::cli {
 
@@ -43,7 +44,7 @@ void listAll(const LocateResult& found, std::ostream& out) {
     for (const Installation& installation : found.installations) {
         std::error_code ec;
         const bool hasUser = std::filesystem::is_regular_file(installation.systemFolder + "User.ini", ec);
-        out << installation.systemFolder << "\t" << installation.foundBy << "\t"
+        out << forTerminal(installation.systemFolder, false) << "\t" << installation.foundBy << "\t"
             << (hasUser ? "User.ini written " + localTimeText(installation.userIniWritten) : "no User.ini")
             << "\n";
     }
@@ -77,8 +78,8 @@ int where(const std::vector<std::string>& options, const LocateEnvironment& envi
         listAll(found, out);
         return 0;
     }
-    out << "System folder: " << found.SystemFolder << "\n"
-        << "Game: " << found.GamePath << "\n"
+    out << "System folder: " << forTerminal(found.SystemFolder) << "\n"
+        << "Game: " << forTerminal(found.GamePath) << "\n"
         << "Found through: " << sourceText(found.source) << "\n";
     return 0;
 }

@@ -20,6 +20,8 @@ std::string_view endingBytes(LineEnding ending) {
         return "\r\n";
     case LineEnding::Lf:
         return "\n";
+    case LineEnding::Cr:
+        return "\r";
     case LineEnding::None:
         break;
     }
@@ -32,36 +34,46 @@ LineSpans findLines(std::string_view text) {
 
 LineSpans findLines(std::string_view bytes, TextEncoding encoding, std::size_t start) {
     LineSpans spans;
-    const std::size_t unit = encoding == TextEncoding::Utf16Le ? 2 : 1;
+    const std::size_t unit = isUtf16(encoding) ? 2 : 1;
+    const std::size_t low = encoding == TextEncoding::Utf16Be ? 1 : 0;
     spans.unitSize = unit;
-    // The code unit at `at` is `c`: in UTF-16LE its high byte must be 0 too.
-    const auto is = [&](std::size_t at, char c) { return bytes[at] == c && (unit == 1 || bytes[at + 1] == 0); };
+    // The code unit at `at` is `c`: in UTF-16 its high byte must be 0 too.
+    const auto is = [&](std::size_t at, char c) {
+        return bytes[at + low] == c && (unit == 1 || bytes[at + 1 - low] == 0);
+    };
     // A trailing half code unit belongs to the last line.
     const std::size_t whole = start + (bytes.size() - std::min(start, bytes.size())) / unit * unit;
     // Counting the breaks first costs one quick pass and spares moving every entry as the lists grow.
     std::size_t breaks = 0;
     for (std::size_t at = start; at < whole; at += unit)
-        breaks += is(at, '\n');
+        breaks += is(at, '\n') || is(at, '\r');
     spans.starts.reserve(breaks + 2);
     spans.endings.reserve(breaks + 1);
     std::size_t lineStart = start;
     while (lineStart < bytes.size()) {
         spans.starts.push_back(lineStart);
-        std::size_t lf = lineStart;
+        std::size_t end = lineStart;
         if (unit == 1) {
-            lf = bytes.find('\n', lineStart);
-            if (lf == std::string_view::npos) lf = whole;
+            end = bytes.find_first_of("\r\n", lineStart);
+            if (end == std::string_view::npos) end = whole;
         } else {
-            while (lf < whole && !is(lf, '\n'))
-                lf += unit;
+            while (end < whole && !is(end, '\n') && !is(end, '\r'))
+                end += unit;
         }
-        if (lf >= whole) {
+        if (end >= whole) {
             spans.endings.push_back(LineEnding::None);
             lineStart = bytes.size();
             break;
         }
-        spans.endings.push_back(lf >= lineStart + unit && is(lf - unit, '\r') ? LineEnding::CrLf : LineEnding::Lf);
-        lineStart = lf + unit;
+        if (is(end, '\n')) {
+            spans.endings.push_back(LineEnding::Lf);
+        } else if (end + unit < whole && is(end + unit, '\n')) {
+            spans.endings.push_back(LineEnding::CrLf);
+            end += unit;
+        } else {
+            spans.endings.push_back(LineEnding::Cr);
+        }
+        lineStart = end + unit;
     }
     spans.starts.push_back(bytes.size());
     return spans;
@@ -91,7 +103,7 @@ ClassifiedLine classifyLine(std::string_view line) {
 std::string_view lineAsRead(const ConfigDocument& doc, std::size_t i, std::string& scratch) {
     const std::string_view bytes =
         std::string_view(doc.source).substr(doc.spans.starts[i], doc.spans.contentLength(i));
-    if (doc.form.encoding != TextEncoding::Utf16Le &&
+    if (!isUtf16(doc.form.encoding) &&
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return bytes;
     scratch = decodeText(bytes, doc.form.encoding);
@@ -134,11 +146,13 @@ std::string ConfigDocument::decodedText() const {
 }
 
 LineEnding ConfigDocument::usualEnding() const {
-    std::size_t lf = 0, crlf = 0;
+    std::size_t lf = 0, crlf = 0, cr = 0;
     for (const LineEnding e : spans.endings) {
         lf += e == LineEnding::Lf;
         crlf += e == LineEnding::CrLf;
+        cr += e == LineEnding::Cr;
     }
+    if (cr > lf && cr > crlf) return LineEnding::Cr;
     return lf > crlf ? LineEnding::Lf : LineEnding::CrLf;
 }
 

@@ -26,9 +26,10 @@ enum class LineKind {
 };
 
 /// How one line ended in its file. Only the last line of a file can have none.
-enum class LineEnding : std::uint8_t { CrLf, Lf, None };
+/// A line ends at LF, at CR LF, or at a CR not followed by LF (the old Mac form); the last may have none.
+enum class LineEnding : std::uint8_t { CrLf, Lf, None, Cr };
 
-/// The bytes of an ending ("\r\n", "\n" or "").
+/// The bytes of an ending ("\r\n", "\n", "\r" or "").
 std::string_view endingBytes(LineEnding ending);
 
 /// Where the lines of a text stand: line i is text[starts[i], starts[i + 1]), its ending included, and
@@ -89,7 +90,7 @@ struct ConfigDocument {
     /// How line `i` ended in the file; CR LF for a line that came from no file.
     LineEnding ending(std::size_t i) const { return hasSource(i) ? spans.endings[i] : LineEnding::CrLf; }
     /// The ending most of the lines have, for a line the program adds: CR LF unless more lines end in
-    /// LF alone (so CR LF for a file without line breaks).
+    /// LF alone or in CR alone (so CR LF for a file without line breaks).
     LineEnding usualEnding() const;
 };
 

@@ -12,8 +12,15 @@ namespace brevane {
 enum class TextEncoding : std::uint8_t {
     Windows1252, ///< what the Windows game of 2004 writes: one byte per character, all 256 kept
     Utf8,        ///< the patched game, and text from Linux and macOS tools
-    Utf16Le      ///< the engine's form for text its 8-bit code page cannot hold; always with a mark
+    Utf16Le,     ///< the engine's form for text its 8-bit code page cannot hold; with a mark, or
+                 ///< without one when an editor dropped it
+    Utf16Be      ///< big-endian with a mark: a form the game cannot read, kept as found
 };
+
+/// Two bytes per code unit (UTF-16LE or UTF-16BE).
+inline bool isUtf16(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
+}
 
 /// A file's form, decided once when it is read.
 struct FileForm {
@@ -22,8 +29,10 @@ struct FileForm {
     friend bool operator==(const FileForm&, const FileForm&) = default;
 };
 
-/// Decides the form of a file's bytes: FF FE begins UTF-16LE; EF BB BF begins UTF-8 with a mark;
-/// otherwise valid UTF-8 with at least one character beyond ASCII is UTF-8; otherwise Windows-1252.
+/// Decides the form of a file's bytes: FF FE begins UTF-16LE and FE FF UTF-16BE; EF BB BF begins UTF-8
+/// with a mark; text of an even length whose first lines have 0 at every odd byte (and not only 0s)
+/// is UTF-16LE without a mark; otherwise valid UTF-8 with at least one character beyond ASCII is
+/// UTF-8; otherwise Windows-1252.
 FileForm detectForm(std::string_view bytes);
 
 /// The byte-order mark of `form` ("" when it has none).

@@ -10,7 +10,7 @@ namespace brevane {
 
 std::string textForDiff(const std::string& bytes) {
     const FileForm form = detectForm(bytes);
-    if (form.encoding != TextEncoding::Utf16Le) return bytes;
+    if (!isUtf16(form.encoding)) return bytes;
     return decodeText(std::string_view(bytes).substr(byteOrderMark(form).size()), form.encoding);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "settings/number_limits.h"
 #include "settings/number_text.h"
 
 namespace brevane {
@@ -30,6 +31,9 @@ void guardAndClamp(tk::TextBox& box, const NumericRules& rules, const std::strin
 
 void attachNumericBox(tk::TextBox& box, const NumericRules& rules, std::string& lastGoodText) {
     box.setHoldsNumber(true);
+    box.Refuses = [whole = rules.wholeNumber](const std::string& text) {
+        return isNumeric(text) ? unreadableNumber(text, whole) : std::string();
+    };
     box.GotFocus = [&box, &lastGoodText] { lastGoodText = box.text(); };
     box.Change = [&box, rules, &lastGoodText] { guardAndClamp(box, rules, lastGoodText); };
 }

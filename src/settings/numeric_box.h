@@ -30,9 +30,12 @@ struct NumericRules {
     std::optional<double> plusLimit;
     /// After a minus click: a value at or below 0 becomes "0".
     bool minusStopsAtZero = true;
+    /// The game reads the setting as a 32-bit whole number: the box takes nothing else.
+    bool wholeNumber = false;
 };
 
-/// Wires one numeric box without buttons: GotFocus remembers, Change guards and clamps.
+/// Wires one numeric box without buttons: GotFocus remembers, Change guards and clamps, and a typed or
+/// pasted number the game could not read (unreadableNumber) is refused, the box keeping its text.
 void attachNumericBox(tk::TextBox& box, const NumericRules& rules, std::string& lastGoodText);
 
 /// What a spin button click does to `box` (rule 7 and the family's corrections).

@@ -40,8 +40,8 @@ TEST(BadInput, HugeBinaryAndLongLinedFilesLoadAndSaveWithoutLosingAByte) {
             kilobyte + "\r\n";
     const char withNuls[] = "[Engine.PlayerInput]\r\nKey\0Name=Va\0lue\r\n\0\0\0\r\nName=Pl\0ayer\r\n";
     const std::string nulBytes(withNuls, sizeof withNuls - 1);
-    std::string megabyteLine = "[DefaultPlayer]\r\nLongLine=" + std::string(1'000'000, 'y') + "\r\n" +
-                               std::string(1'000'000, 'z') + "\r\n";
+    std::string megabyteLine =
+        "[DefaultPlayer]\r\nName=" + std::string(1'000'000, 'y') + "\r\n" + std::string(1'000'000, 'z') + "\r\n";
     struct Case {
         const char* name;
         std::string user, game;

@@ -113,6 +113,7 @@ TEST(SaveSequence, PlayUT2004KeepsTheWindowAndTheEditsWhenTheSaveFails) {
     std::filesystem::remove(w.dir.path() / "UT2004.ini");
     std::filesystem::create_directory(w.dir.path() / "UT2004.ini"); // cannot be replaced, not even by root
     w.ini.RTB_TextToSpeechAlias.userTypes("Aliases=(MatchWords=(\"gg\"),ReplaceWord=\"good game\")");
+    w.s.messages.shown.clear(); // the load's: this User.ini holds no setting a page shows
     w.s.messages.answers = {tk::MessageAnswer::Yes};
     w.ini.mnuPlayUT2k4_Click();
     ASSERT_EQ(w.s.messages.shown.size(), 2u);

@@ -3,6 +3,8 @@
 // as they were.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -223,6 +225,16 @@ TEST(CliSet, AValueTheSavedFilesWouldNotGiveBackFailsNamingItAndWritesNothing) {
     EXPECT_TRUE(folder.untouched());
 }
 
+TEST(CliSet, ANoteSaysAValueWasSavedWhenTheBoxShowsLessOfIt) {
+    Folder folder(assetsDir() / "Default");
+    const CliRun run = cli({"set", folder.path(), "tbx_Bob=0.0000001"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(hasLine(folder.read("User.ini"), "Bob=0.0000001"));
+    EXPECT_NE(run.err.find("tbx_Bob: \"0.0000001\" is saved; the window shows it as \""), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("not saved"), std::string::npos) << run.err;
+}
+
 TEST(CliSet, ARenderDeviceTheFileHasNoLineForFailsAndWritesNothing) {
     Folder folder;
     std::string game = folder.read("UT2004.ini");
@@ -263,6 +275,11 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
         // A number box given no number: the window would keep its last good number; a script fails.
         {{"tbx_FOV=abc"}, 1, {"tbx_FOV does not take \"abc\": it takes a number"}},
         {{"tbx_FOV="}, 1, {"tbx_FOV does not take \"\": it takes a number"}},
+        // A number the game would read as something else.
+        {{"tbx_video(23)=1e309"}, 1, {"tbx_video(23) does not take \"1e309\"", "beyond the largest number"}},
+        {{"tbx_video(23)=32.5"}, 1, {"\"32.5\" is not a whole number", "reads this setting as one"}},
+        {{"tbx_FOV=1e-320"}, 1, {"too close to 0"}},
+        {{"tbx_video(10)=" + std::string(400, '1')}, 1, {"longer than 30 characters"}},
         {{"tbx_IRCColor(0)=5"}, 1, {"set txb_IRC_Red(0), txb_IRC_Green(0) and txb_IRC_Blue(0)"}},
         {{"tbx_Name=\xe4\xb8\xad"}, 1, {"cannot hold (it is Windows-1252 text)"}},
         // A line break would write a line of its own into User.ini.
@@ -295,6 +312,20 @@ TEST(CliSet, EveryRefusalSaysWhyAndTouchesNothing) {
     const CliRun missing = cli({"set", "/no/such/folder", "tbx_FOV=100"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("/no/such/folder: no such folder"), std::string::npos) << missing.err;
+    // Each other reason is named as it is, not as a missing folder.
+    struct WrongFolder {
+        std::string dir, reason;
+    };
+    std::vector<WrongFolder> wrongFolders = {{noGame.dir.folder() + "User.ini", "not a folder"}};
+#ifndef _WIN32
+    wrongFolders.push_back({"/" + std::string(5000, 'x'), std::strerror(ENAMETOOLONG)});
+#endif
+    for (const auto& wrong : wrongFolders) {
+        const CliRun run = cli({"set", wrong.dir, "tbx_FOV=100"});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(wrong.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("no such folder"), std::string::npos) << run.err;
+    }
     const CliRun noFile = cli({"set", noGame.path(), "tbx_FOV=100"});
     EXPECT_EQ(noFile.code, 1);
     EXPECT_NE(noFile.err.find(noGame.dir.folder() + "UT2004.ini"), std::string::npos) << noFile.err;

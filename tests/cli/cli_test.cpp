@@ -48,8 +48,8 @@ TEST(Cli, ResaveWritesWhatFileSaveWritesAfterStart) {
         // Nothing was edited: the blank runs, the unused alias slot and the missing last line break
         // of the fixture all come back as they were.
         EXPECT_EQ(byCli.read(name), readBytes(fixture(std::string("cli/System/") + name))) << name;
-        EXPECT_EQ(readBytes(byCli.dir.path() / (std::string(name) + ".bak")),
-                  readBytes(fixture(std::string("cli/System/") + name)));
+        // A save that writes no byte touches no file: the .bak still undoes the last real save.
+        EXPECT_FALSE(fs::exists(byCli.dir.path() / (std::string(name) + ".bak"))) << name;
     }
 }
 
@@ -284,3 +284,32 @@ TEST(Cli, HelpVersionEmptyJsonAndNearestCommand) {
 }
 
 } // namespace
+
+// A value or a name from the files is never a command to the terminal: a Name that would set the
+// window's title and clear the screen comes out escaped, in every output and in JSON alike.
+TEST(Cli, ControlCharactersFromTheFilesReachTheTerminalEscaped) {
+    TempDir dir;
+    const std::string hostile = "\x1b]0;pwned\x07\x1b[2J\xc2\x9b"
+                                "1m";
+    writeBytes(dir.path() / "User.ini",
+               crlf({"[DefaultPlayer]", "Name=" + hostile, "[Engine.PlayerController]", "DesiredFOV=90"}));
+    writeBytes(dir.path() / "UT2004.ini", crlf({"[URL]", "Port=7777"}));
+    const std::string folder = dir.path().string();
+    const CliRun runs[] = {
+        cli({"show", folder, "tbx_Name"}),
+        cli({"show", folder, "--json", "tbx_Name"}),
+        cli({"find", folder, "Player Name"}),
+        cli({"set", folder, "tbx_FOV=95", "no\x1b[2Jname=1"}),
+    };
+    for (const CliRun& run : runs) {
+        SCOPED_TRACE(run.out + run.err);
+        for (const std::string& text : {run.out, run.err}) {
+            EXPECT_EQ(text.find('\x1b'), std::string::npos);
+            EXPECT_EQ(text.find('\x07'), std::string::npos);
+            EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
+        }
+    }
+    EXPECT_NE(runs[0].out.find("\\x1b]0;pwned\\x07\\x1b[2J\\u009b1m"), std::string::npos);
+    EXPECT_NE(runs[1].out.find("\\u001b]0;pwned\\u0007\\u001b[2J\\u009b1m"), std::string::npos);
+    EXPECT_NE(runs[3].err.find("no\\x1b[2Jname"), std::string::npos);
+}

@@ -9,7 +9,7 @@ namespace {
 
 using testing_support::crlf;
 
-TEST(SplitLines, ALineEndsAtLfWithOrWithoutCr) {
+TEST(SplitLines, ALineEndsAtLfAtCrLfOrAtALoneCr) {
     struct Case {
         std::string text;
         std::vector<std::string> lines;
@@ -21,7 +21,9 @@ TEST(SplitLines, ALineEndsAtLfWithOrWithoutCr) {
         {"a\r\n\r\n", {"a", ""}, {LineEnding::CrLf, LineEnding::CrLf}},
         {"\n", {""}, {LineEnding::Lf}},
         {"a=1\nb=2\r\nc", {"a=1", "b=2", "c"}, {LineEnding::Lf, LineEnding::CrLf, LineEnding::None}},
-        {"a\rb\r\r\nc\r", {"a\rb\r", "c\r"}, {LineEnding::CrLf, LineEnding::None}}, // a lone CR stays
+        // A CR not followed by LF ends its line too (files of the old Mac form hold nothing else).
+        {"a\rb\r\r\nc\r", {"a", "b", "", "c"}, {LineEnding::Cr, LineEnding::Cr, LineEnding::CrLf, LineEnding::Cr}},
+        {"a\r", {"a"}, {LineEnding::Cr}},
         {std::string("x\0y\r\nz", 6), {std::string("x\0y", 3), "z"}, {LineEnding::CrLf, LineEnding::None}},
     };
     for (const auto& c : cases) {
@@ -35,7 +37,7 @@ TEST(ConfigDocument, AddedLinesEndAsMostLinesOfTheFileDo) {
         std::string text;
         LineEnding usual;
     } cases[] = {
-        {"", LineEnding::CrLf},        {"a", LineEnding::CrLf},        {"a\nb", LineEnding::Lf},
+        {"", LineEnding::CrLf},         {"a", LineEnding::CrLf},         {"a\nb", LineEnding::Lf},
         {"a\nb\r\n", LineEnding::CrLf}, {"a\nb\nc\r\n", LineEnding::Lf},
     };
     for (const auto& c : cases) {

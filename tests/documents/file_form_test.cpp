@@ -24,6 +24,10 @@ TEST(FileForm, IsDecidedOnceFromTheBytes) {
         {"\xEF\xBB\xBFName=Player", {TextEncoding::Utf8, true}},
         {"\xEF\xBB\xBFName=\xE9", {TextEncoding::Utf8, true}}, // the mark decides, even over bad bytes
         {std::string("\xFF\xFEN\0", 4), {TextEncoding::Utf16Le, true}},
+        {std::string("\xFE\xFF\0N", 4), {TextEncoding::Utf16Be, true}},
+        {std::string("N\0=\0\r\0\n\0", 8), {TextEncoding::Utf16Le, false}}, // an editor dropped the mark
+        {std::string("N\0=\0x", 5), {TextEncoding::Windows1252, false}},    // odd length: not UTF-16
+        {std::string("\0\0\0\0", 4), {TextEncoding::Windows1252, false}},   // zeros only
     };
     for (const auto& c : cases)
         EXPECT_EQ(detectForm(c.bytes), c.form) << testing::PrintToString(c.bytes);
@@ -76,6 +80,48 @@ TEST(FileForm, AUtf16DocumentReadsAsTextAndWritesAChangedLineInUtf16) {
     EXPECT_EQ(renderGameIni(doc), utf16("[A]\r\nName=P\nFOV=90"));
     ASSERT_TRUE(storeValue(doc, findKey(doc, "Name"), "Q"));
     EXPECT_EQ(renderGameIni(doc), utf16("[A]\r\nName=Q\nFOV=90"));
+}
+
+} // namespace
+} // namespace brevane
+
+namespace brevane {
+namespace {
+
+// Forms that read as one long line or as nothing at all without their own reader: each shows its
+// values, a save without edits gives back every byte, and a changed line is written in the file's form.
+TEST(FileForm, CrOnlyUtf16BeAndMarklessUtf16LeFilesShowTheirValuesAndComeBackByteForByte) {
+    const auto wide = [](const std::string& ascii, bool bigEndian, bool mark) {
+        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : ascii)
+            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return out;
+    };
+    const std::string text =
+        "[DefaultPlayer]\rName=Player\rTeam=1\r\rX=\r\n[Engine.PlayerController]\nDesiredFOV=90\r";
+    const std::string changed =
+        "[DefaultPlayer]\rName=Sniper\rTeam=1\r\rX=\r\n[Engine.PlayerController]\nDesiredFOV=90\r";
+    struct Case {
+        const char* what;
+        std::string bytes, changedBytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"CR only", text, changed, TextEncoding::Windows1252},
+        {"UTF-16BE with its mark", wide(text, true, true), wide(changed, true, true), TextEncoding::Utf16Be},
+        {"UTF-16LE without a mark", wide(text, false, false), wide(changed, false, false), TextEncoding::Utf16Le},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigDocument doc;
+        doc.load(c.bytes);
+        EXPECT_EQ(doc.form.encoding, c.encoding);
+        ASSERT_EQ(doc.lines.size(), 7u);
+        EXPECT_EQ(GetVal(doc, "Name"), "Player");
+        EXPECT_EQ(GetVal2(doc, "DesiredFOV", "[Engine.PlayerController]"), "90");
+        EXPECT_EQ(renderGameIni(doc), c.bytes);
+        storeValue(doc, findKey(doc, "Name"), "Sniper");
+        EXPECT_EQ(renderGameIni(doc), c.changedBytes);
+    }
 }
 
 } // namespace

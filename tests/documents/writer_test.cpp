@@ -28,7 +28,7 @@ TEST(Writer, AnUneditedFileComesBackByteForByteInEveryForm) {
         "[A]\r\nDesiredFOV=90\nDefaultFOV=85\r\n",                  // one LF-ended line among CR LF
         "\n\r\n\n",                                                  // blank lines only
         joined({"; remark", "[A] ; note", "   ", "=x", "Name = P", "A=B=C", "Key=[Value]", "k="}),
-        "a\rb\r\r\nc\r",                                             // lone CRs stay inside their lines
+        "a\rb\r\r\nc\r",                                             // lines ended by a lone CR
         joined({"[A]", "Aliases[0]=(Command=,Alias=)", "Aliases=(MatchWords=(\"x\"))", "", "Aliases[1]=x"}),
         "",
     };
