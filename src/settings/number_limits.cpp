@@ -31,8 +31,9 @@ bool isWholeNumberText(std::string_view text) {
 
 std::string unreadableNumber(std::string_view text, bool wholeNumber) {
     const std::string_view number = trimmed(text);
-    const std::string quotedText = "\"" + std::string(number.substr(0, kLongestNumberText)) +
-                                   (number.size() > kLongestNumberText ? "…\"" : "\"");
+    std::string quotedText = "\"";
+    quotedText += number.substr(0, kLongestNumberText);
+    quotedText += number.size() > kLongestNumberText ? "…\"" : "\"";
     if (text.size() > kLongestNumberText)
         return quotedText + " is longer than " + std::to_string(kLongestNumberText) +
                " characters: the game reads no number that long.";
@@ -41,7 +42,8 @@ std::string unreadableNumber(std::string_view text, bool wholeNumber) {
     const double value = std::strtod(digits.c_str(), nullptr);
     if (!std::isfinite(value) || std::fabs(value) > DBL_MAX)
         return quotedText + " is beyond the largest number the game can read.";
-    if (value != 0 && std::fabs(value) < DBL_MIN)
+    // Some C libraries give 0 for such a value instead of the denormal, and say so in errno.
+    if ((value != 0 && std::fabs(value) < DBL_MIN) || (value == 0 && errno == ERANGE))
         return quotedText + " is too close to 0 for the game to read it as written.";
     if (wholeNumber) {
         constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
