@@ -7,14 +7,18 @@ namespace brevane {
 bool INI::hasEditsSinceLoad() {
     if (!state.documentsLoaded) return false;
     if (aliasPages.speechAliasesChanged() || aliasPages.aliasesChanged()) return true;
+    // A raw page's text is the user's too: loading the files again would replace it.
+    if (!editedRawPages().empty() || !m_unstoredSettings.empty()) return true;
     const ConfigDocument userBefore = state.userIni;
     const ConfigDocument gameBefore = state.gameIni;
     const std::vector<std::string> noticesBefore = state.collectNotices;
+    const std::vector<std::string> unstoredBefore = state.unstoredSettings;
     CollectSettings();
     const bool edited = !changedSettingNames(state.userIni).empty() || !changedSettingNames(state.gameIni).empty();
     state.userIni = userBefore;
     state.gameIni = gameBefore;
     state.collectNotices = noticesBefore;
+    state.unstoredSettings = unstoredBefore;
     return edited;
 }
 

@@ -52,9 +52,9 @@ public:
         return m_messages ? m_messages->show(text, buttons, icon) : tk::unattendedAnswer(buttons);
     }
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon) override {
+                       tk::MessageIcon icon, std::size_t defaultIndex) override {
         m_splash.messageComing();
-        return m_messages ? m_messages->choose(text, buttons, cancelIndex, icon) : cancelIndex;
+        return m_messages ? m_messages->choose(text, buttons, cancelIndex, icon, defaultIndex) : cancelIndex;
     }
 
 private:

@@ -40,9 +40,9 @@ tk::MessageAnswer INI::message(const std::string& text, tk::MessageButtons butto
 }
 
 std::size_t INI::choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                        tk::MessageIcon icon) {
+                        tk::MessageIcon icon, std::size_t defaultIndex) {
     if (!services.messages) return cancelIndex;
-    return services.messages->choose(text, buttons, cancelIndex, icon);
+    return services.messages->choose(text, buttons, cancelIndex, icon, defaultIndex);
 }
 
 void INI::Form_Load(const LocateResult& found) {

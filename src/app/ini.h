@@ -116,7 +116,7 @@ public:
     /// them onto the changed file).
     void filesChangedOnDisk();
     /// The controls or the alias pages hold something the files do not (found by collecting into
-    /// copies of the documents).
+    /// copies of the documents), a raw page holds edits, or the last save could not write a setting.
     bool hasEditsSinceLoad();
     /// Set by the command line: conflicts keep the user's value, and what the save has to say goes to
     /// saveNotes instead of message boxes.
@@ -157,6 +157,17 @@ public:
     bool Form_QueryUnload();
     /// The question asked before unsaved edits would be dropped.
     static const char* const kUnsavedEditsQuestion;
+    /// The question asked now: kUnsavedEditsQuestion, or when a raw page holds edits one naming it ("the
+    /// User.INI page") and saying that its text is saved as its S A V E button saves it.
+    std::string unsavedEditsQuestion();
+    /// Saves every unsaved edit: the settings (when there are any, or no raw page has edits) as File >
+    /// Save does, then each raw page with edits as its own S A V E button does. Returns false as soon as
+    /// one of them failed or was cancelled, which leaves those edits unsaved.
+    bool saveUnsavedEdits();
+    /// The raw pages (0 User.ini, 1 UT2004.ini) typed into and not saved under a name since.
+    std::vector<int> editedRawPages() const;
+    /// hasUnsavedEdits, raw pages left out.
+    bool hasUnsavedSettings();
 
     /// Asks the view to close the main window (File ▸ Exit, Play ▸ Play UT2004).
     std::function<void()> requestClose;
@@ -211,9 +222,9 @@ public:
     tk::MessageAnswer message(const std::string& text, tk::MessageButtons buttons = tk::MessageButtons::Ok,
                               tk::MessageIcon icon = tk::MessageIcon::None);
     /// A message box with the caption "Brevane" and buttons with the words given; the index of the one
-    /// pressed, `cancelIndex` for Escape and without a message service.
+    /// pressed, `cancelIndex` for Escape and without a message service. Enter presses `defaultIndex`.
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon = tk::MessageIcon::Question);
+                       tk::MessageIcon icon = tk::MessageIcon::Question, std::size_t defaultIndex = 0);
 
 private:
     /// Remembers the files' bytes, which files they are (when known) and the documents as what the

@@ -79,12 +79,17 @@ void INI::mnuPlayUT2k4_Click() {
     }
     // Asked only when there is something to save; Cancel (Escape) keeps the window and its edits.
     if (hasUnsavedEdits()) {
-        const tk::MessageAnswer answer = message("Closing Brevane....\r\n\r\nDo You Want To Save?",
-                                                 tk::MessageButtons::YesNoCancel, tk::MessageIcon::Question);
+        std::string question = "Closing Brevane....\r\n\r\nDo You Want To Save?";
+        // An edited raw page is named: Yes saves its text too, as its own S A V E button does.
+        for (int page : editedRawPages())
+            question += "\r\n\r\nYes saves " + std::string(kRawPageNames[page]) +
+                        " too, under a name you choose, as its S A V E button does.";
+        const tk::MessageAnswer answer =
+            message(question, tk::MessageButtons::YesNoCancel, tk::MessageIcon::Question);
         if (answer != tk::MessageAnswer::Yes && answer != tk::MessageAnswer::No) return;
-        // A save that failed has said why; closing now would throw away the edits the user just asked
-        // to keep, so the window stays and the game is not started.
-        if (answer == tk::MessageAnswer::Yes && !saveDocuments()) return;
+        // A save that failed or was cancelled has said why; closing now would throw away the edits the
+        // user just asked to keep, so the window stays and the game is not started.
+        if (answer == tk::MessageAnswer::Yes && !saveUnsavedEdits()) return;
     }
     m_unloadApproved = true;
     // Both answers start the game; the window goes first, so the music stops before it starts.

@@ -14,8 +14,9 @@ bool INI::gameAllowsSave() {
     const std::optional<std::string> game = runningGame(*this);
     if (!game) return true;
     enum { SaveAnyway, Cancel };
+    // Enter must not write a file the game will overwrite: Cancel is the default.
     return choose(std::string(kGameRunningMessage) + "\r\n\r\n(" + *game + ")", {"Save Anyway", "Cancel"}, Cancel,
-                  tk::MessageIcon::Warning) == SaveAnyway;
+                  tk::MessageIcon::Warning, Cancel) == SaveAnyway;
 }
 
 void INI::checkGameAtStart() {

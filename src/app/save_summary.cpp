@@ -30,8 +30,9 @@ std::string saveStatus(const SaveReport& report) {
                                                : "Nothing to save";
     if (!report.unstored.empty()) line += ". Not saved: " + listed(report.unstored);
     if (!report.editedRawPages.empty())
-        line += ". Not saved: the edits of " + listed(report.editedRawPages) +
-                (report.editedRawPages.size() == 1 ? ", which its" : ", which their") + " S A V E button saves";
+        line += ". The edits of " + listed(report.editedRawPages) +
+                (report.editedRawPages.size() == 1 ? " are saved by its own S A V E button"
+                                                   : " are saved by their own S A V E buttons");
     return line;
 }
 

@@ -38,7 +38,7 @@ struct CollectedMessages : tk::MessageBoxService {
     }
     // Nobody is there to choose: the cautious answer, which writes nothing.
     std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
-                       tk::MessageIcon) override {
+                       tk::MessageIcon, std::size_t) override {
         texts.push_back(text);
         return cancelIndex;
     }

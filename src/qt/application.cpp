@@ -70,7 +70,7 @@ int runBrevane(int argc, char** argv) {
             return tk::unattendedAnswer(buttons);
         }
         std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
-                           tk::MessageIcon) override {
+                           tk::MessageIcon, std::size_t) override {
             std::fprintf(stderr, "Brevane: %s\n", text.c_str());
             return cancelIndex;
         }

@@ -48,10 +48,29 @@ void setUp(QMessageBox& box, const std::string& text, tk::MessageIcon icon) {
         break;
     }
 }
+// The standard button that gives `answer` (Browse... is no standard button and never the default).
+QMessageBox::StandardButton standardButton(tk::MessageAnswer answer) {
+    switch (answer) {
+    case tk::MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case tk::MessageAnswer::No:
+        return QMessageBox::No;
+    case tk::MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case tk::MessageAnswer::Save:
+        return QMessageBox::Save;
+    case tk::MessageAnswer::Discard:
+        return QMessageBox::Discard;
+    case tk::MessageAnswer::Ok:
+    case tk::MessageAnswer::Browse:
+        break;
+    }
+    return QMessageBox::Ok;
+}
 } // namespace
 
 std::size_t QtMessageBoxes::choose(const std::string& text, const std::vector<std::string>& buttons,
-                                   std::size_t cancelIndex, tk::MessageIcon icon) {
+                                   std::size_t cancelIndex, tk::MessageIcon icon, std::size_t defaultIndex) {
     QMessageBox box(QApplication::activeWindow());
     setUp(box, text, icon);
     std::vector<QPushButton*> pushed;
@@ -61,7 +80,7 @@ std::size_t QtMessageBoxes::choose(const std::string& text, const std::vector<st
         pushed.push_back(
             box.addButton(caption, i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::ActionRole));
     }
-    if (!pushed.empty()) box.setDefaultButton(pushed.front());
+    if (defaultIndex < pushed.size()) box.setDefaultButton(pushed[defaultIndex]);
     if (cancelIndex < pushed.size()) box.setEscapeButton(pushed[cancelIndex]);
     box.exec();
     for (std::size_t i = 0; i < pushed.size(); ++i)
@@ -77,11 +96,11 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
     switch (buttons) {
     case tk::MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(standardButton(tk::defaultAnswer(buttons)));
         return box.exec() == QMessageBox::Yes ? tk::MessageAnswer::Yes : tk::MessageAnswer::No;
     case tk::MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(standardButton(tk::defaultAnswer(buttons)));
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
         case QMessageBox::Yes:
@@ -93,7 +112,7 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
         }
     case tk::MessageButtons::SaveDiscardCancel:
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Save);
+        box.setDefaultButton(standardButton(tk::defaultAnswer(buttons)));
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
         case QMessageBox::Save:
@@ -106,7 +125,7 @@ tk::MessageAnswer QtMessageBoxes::show(const std::string& text, tk::MessageButto
     case tk::MessageButtons::OkBrowse: {
         QPushButton* browse = box.addButton("Browse…", QMessageBox::ActionRole);
         box.addButton(QMessageBox::Ok);
-        box.setDefaultButton(browse);
+        box.setDefaultButton(standardButton(tk::defaultAnswer(buttons)));
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
         return box.clickedButton() == browse ? tk::MessageAnswer::Browse : tk::MessageAnswer::Ok;

@@ -10,7 +10,7 @@ class QtMessageBoxes : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon) override;
+                       tk::MessageIcon icon, std::size_t defaultIndex) override;
 };
 
 class QtFileDialogs : public tk::FileDialogService {

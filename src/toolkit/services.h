@@ -31,16 +31,33 @@ inline MessageAnswer unattendedAnswer(MessageButtons buttons) {
     return MessageAnswer::Ok;
 }
 
+/// The answer of the button Enter presses: the safe one. Where a step would drop unsaved edits, Save;
+/// the start-up message that no game was found goes on with the sandbox (OK), for Browse... opens a
+/// folder picker.
+inline MessageAnswer defaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Yes;
+    case MessageButtons::SaveDiscardCancel:
+        return MessageAnswer::Save;
+    case MessageButtons::Ok:
+    case MessageButtons::OkBrowse:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
+
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     /// Shows a modal message box with the caption "Brevane" and blocks until it is answered.
     virtual MessageAnswer show(const std::string& text, MessageButtons buttons, MessageIcon icon) = 0;
     /// Shows a modal message box with the caption "Brevane" and one button for each of `buttons`, with
-    /// those words, in that order (the first is the default), and blocks until one is pressed. Returns
-    /// the index of the button pressed; Escape and the title bar's close button give `cancelIndex`.
+    /// those words, in that order, and blocks until one is pressed. Returns the index of the button
+    /// pressed; Escape and the title bar's close button give `cancelIndex`, Enter `defaultIndex`.
     virtual std::size_t choose(const std::string& text, const std::vector<std::string>& buttons,
-                               std::size_t cancelIndex, MessageIcon icon) = 0;
+                               std::size_t cancelIndex, MessageIcon icon, std::size_t defaultIndex) = 0;
 };
 
 class StatusService {

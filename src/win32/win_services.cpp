@@ -116,14 +116,16 @@ std::wstring environmentBlock(const std::vector<std::pair<std::string, std::stri
     return block + L'\0';
 }
 
-/// The buttons of a message, left to right; the first is the default.
+/// The buttons of a message, left to right.
 struct ButtonRow {
     std::vector<std::pair<std::wstring, tk::MessageAnswer>> buttons;
     /// The answer of Escape and of the title bar's close button.
     tk::MessageAnswer onEscape;
+    /// The answer of Enter.
+    tk::MessageAnswer onEnter = tk::MessageAnswer::Ok;
 };
 
-ButtonRow buttonsOf(tk::MessageButtons buttons) {
+ButtonRow buttonRowOf(tk::MessageButtons buttons) {
     using A = tk::MessageAnswer;
     switch (buttons) {
     case tk::MessageButtons::YesNo:
@@ -139,6 +141,12 @@ ButtonRow buttonsOf(tk::MessageButtons buttons) {
         break;
     }
     return {{{L"OK", A::Ok}}, A::Ok};
+}
+
+ButtonRow buttonsOf(tk::MessageButtons buttons) {
+    ButtonRow row = buttonRowOf(buttons);
+    row.onEnter = tk::defaultAnswer(buttons);
+    return row;
 }
 
 using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
@@ -162,10 +170,14 @@ constexpr int kFirstButtonId = 1000;
 /// A plain message box in place of a task dialog: only its own shapes, one, two or three buttons,
 /// pressed in the words' order (Yes, No, Cancel). nullopt for Escape and the close button.
 std::optional<std::size_t> pressInPlainBox(const std::wstring& content, std::size_t count,
-                                           std::optional<std::size_t> cancelIndex, UINT iconStyle) {
+                                           std::optional<std::size_t> cancelIndex, std::size_t defaultIndex,
+                                           UINT iconStyle) {
     const UINT style = count >= 3 ? MB_YESNOCANCEL : count == 2 ? MB_YESNO : MB_OK;
-    const int answer =
-        MessageBoxW(GetActiveWindow(), content.c_str(), L"Brevane", style | iconStyle | MB_TASKMODAL);
+    const UINT defaultStyle = defaultIndex == 1   ? MB_DEFBUTTON2
+                              : defaultIndex == 2 ? MB_DEFBUTTON3
+                                                  : MB_DEFBUTTON1;
+    const int answer = MessageBoxW(GetActiveWindow(), content.c_str(), L"Brevane",
+                                   style | defaultStyle | iconStyle | MB_TASKMODAL);
     if (count >= 2 && answer == IDYES) return 0;
     if (count >= 2 && answer == IDNO) return 1;
     if (count == 1 && answer == IDOK) return 0;
@@ -173,11 +185,12 @@ std::optional<std::size_t> pressInPlainBox(const std::wstring& content, std::siz
     return std::nullopt;
 }
 
-/// Shows `text` with one button for each of `words`, left to right (the first is the default), and
-/// returns the index of the one pressed; nullopt for Escape and the close button. The button at
-/// `cancelIndex`, when there is one, is the dialog's own Cancel, which Escape presses.
+/// Shows `text` with one button for each of `words`, left to right (Enter presses the one at
+/// `defaultIndex`), and returns the index of the one pressed; nullopt for Escape and the close button.
+/// The button at `cancelIndex`, when there is one, is the dialog's own Cancel, which Escape presses.
 std::optional<std::size_t> pressButton(const std::string& text, const std::vector<std::wstring>& words,
-                                       std::optional<std::size_t> cancelIndex, tk::MessageIcon icon) {
+                                       std::optional<std::size_t> cancelIndex, std::size_t defaultIndex,
+                                       tk::MessageIcon icon) {
     const std::wstring content = withoutCarriageReturns(wideFromUtf8(text));
     UINT iconStyle = 0;
     const wchar_t* iconName = nullptr;
@@ -198,7 +211,8 @@ std::optional<std::size_t> pressButton(const std::string& text, const std::vecto
         break;
     }
     const TaskDialogIndirectFunction taskDialog = taskDialogIndirect();
-    if (!taskDialog || words.empty()) return pressInPlainBox(content, words.size(), cancelIndex, iconStyle);
+    if (!taskDialog || words.empty())
+        return pressInPlainBox(content, words.size(), cancelIndex, defaultIndex, iconStyle);
 
     std::vector<TASKDIALOG_BUTTON> buttons;
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -212,14 +226,14 @@ std::optional<std::size_t> pressButton(const std::string& text, const std::vecto
     config.pszContent = content.c_str();
     config.cButtons = static_cast<UINT>(buttons.size());
     config.pButtons = buttons.data();
-    config.nDefaultButton = buttons.front().nButtonID;
+    config.nDefaultButton = buttons[defaultIndex < buttons.size() ? defaultIndex : 0].nButtonID;
     if (iconName) {
         config.dwFlags |= TDF_USE_HICON_MAIN;
         config.hMainIcon = LoadIconW(nullptr, iconName);
     }
     int pressed = 0;
     if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr)))
-        return pressInPlainBox(content, words.size(), cancelIndex, iconStyle);
+        return pressInPlainBox(content, words.size(), cancelIndex, defaultIndex, iconStyle);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i].nButtonID == pressed) return i;
     return std::nullopt;
@@ -229,11 +243,13 @@ std::optional<std::size_t> pressButton(const std::string& text, const std::vecto
 tk::MessageAnswer askWithButtons(const std::string& text, const ButtonRow& row, tk::MessageIcon icon) {
     std::vector<std::wstring> words;
     std::optional<std::size_t> cancelIndex;
+    std::size_t defaultIndex = 0;
     for (std::size_t i = 0; i < row.buttons.size(); ++i) {
         words.push_back(row.buttons[i].first);
         if (row.buttons[i].second == tk::MessageAnswer::Cancel) cancelIndex = i;
+        if (row.buttons[i].second == row.onEnter) defaultIndex = i;
     }
-    const std::optional<std::size_t> pressed = pressButton(text, words, cancelIndex, icon);
+    const std::optional<std::size_t> pressed = pressButton(text, words, cancelIndex, defaultIndex, icon);
     return pressed ? row.buttons[*pressed].second : row.onEscape;
 }
 
@@ -245,11 +261,11 @@ tk::MessageAnswer WinMessageBoxes::show(const std::string& text, tk::MessageButt
 }
 
 std::size_t WinMessageBoxes::choose(const std::string& text, const std::vector<std::string>& buttons,
-                                    std::size_t cancelIndex, tk::MessageIcon icon) {
+                                    std::size_t cancelIndex, tk::MessageIcon icon, std::size_t defaultIndex) {
     std::vector<std::wstring> words;
     for (const std::string& button : buttons)
         words.push_back(wideFromUtf8(button));
-    return pressButton(text, words, cancelIndex, icon).value_or(cancelIndex);
+    return pressButton(text, words, cancelIndex, defaultIndex, icon).value_or(cancelIndex);
 }
 
 std::string WinFileDialogs::openFile(const std::string& filter, const std::string& defaultExt,
@@ -329,7 +345,7 @@ tk::MessageAnswer PrintedMessages::show(const std::string& text, tk::MessageButt
 }
 
 std::size_t PrintedMessages::choose(const std::string& text, const std::vector<std::string>&,
-                                    std::size_t cancelIndex, tk::MessageIcon) {
+                                    std::size_t cancelIndex, tk::MessageIcon, std::size_t) {
     std::fprintf(stderr, "Brevane: %s\n", text.c_str());
     return cancelIndex; // nobody is there to choose: the answer that writes nothing
 }

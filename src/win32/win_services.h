@@ -9,7 +9,7 @@ class WinMessageBoxes : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon) override;
+                       tk::MessageIcon icon, std::size_t defaultIndex) override;
 };
 
 class WinFileDialogs : public tk::FileDialogService {
@@ -39,7 +39,7 @@ class PrintedMessages : public tk::MessageBoxService {
 public:
     tk::MessageAnswer show(const std::string& text, tk::MessageButtons buttons, tk::MessageIcon icon) override;
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon) override;
+                       tk::MessageIcon icon, std::size_t defaultIndex) override;
 };
 
 } // namespace brevane::win32

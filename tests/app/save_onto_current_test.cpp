@@ -328,6 +328,16 @@ TEST(FilesChangedOnDisk, WithoutEditsTheWindowLoadsThemQuietlyAndWithEditsKeepsT
     EXPECT_TRUE(has(w.user(), "Name=Mine"));
 }
 
+TEST(FilesChangedOnDisk, ARawPagesEditsAreNotReplacedByTheFilesLoadedAgain) {
+    Window w;
+    const std::string typed = w.ini.RTB_User[1].text() + "\r\n; mine";
+    w.ini.RTB_User[1].userTypes(typed);
+    w.changeOnDisk("User.ini", "DesiredFOV=90.000000", "DesiredFOV=105.000000");
+    w.ini.filesChangedOnDisk();
+    EXPECT_EQ(w.ini.RTB_User[1].text(), typed);
+    EXPECT_TRUE(w.ini.hasUnsavedEdits());
+}
+
 } // namespace
 
 #ifndef _WIN32

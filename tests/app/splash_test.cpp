@@ -66,7 +66,7 @@ TEST(Splash, AStartUpMessageHidesTheSplashFirstAndBrowsePicksTheGame) {
             return buttons == tk::MessageButtons::OkBrowse ? tk::MessageAnswer::Browse : tk::MessageAnswer::Ok;
         }
         std::size_t choose(const std::string&, const std::vector<std::string>&, std::size_t cancelIndex,
-                           tk::MessageIcon) override {
+                           tk::MessageIcon, std::size_t) override {
             events->push_back("message");
             return cancelIndex;
         }

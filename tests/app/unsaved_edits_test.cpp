@@ -149,6 +149,60 @@ TEST(UnsavedEdits, PlayYesSavesThenStartsAndNoStartsWithoutSaving) {
     }
 }
 
+// A raw page is saved by its own S A V E button, under a name the user picks. The question before
+// closing names the page, and Save saves it that same way (after the settings, when there are any);
+// a cancelled Save As keeps the window open with the page's edits.
+TEST(UnsavedEdits, AnEditedRawPageIsNamedInTheQuestionAndSaveSavesItAsItsOwnButtonDoes) {
+    for (const bool settingsToo : {false, true}) {
+        SCOPED_TRACE(settingsToo ? "a setting and the page" : "the page alone");
+        Window w;
+        if (settingsToo) w.editFov();
+        w.ini->RTB_User[0].userTypes(w.ini->RTB_User[0].text() + "\r\n; mine");
+        const std::string copy = w.dir.folder() + "copy.ini";
+        w.s.files.answers = {"", copy}; // the first Save As is cancelled
+        w.s.messages.answers = {tk::MessageAnswer::Save, tk::MessageAnswer::Save};
+
+        w.ini->mnuFileExit_Click();
+        ASSERT_EQ(w.s.messages.shown.size(), 1u);
+        EXPECT_EQ(w.s.messages.shown[0].text,
+                  settingsToo
+                      ? "Your changes are not saved yet, and neither are those to the User.INI page.\r\n\r\n"
+                        "Save them to User.ini and UT2004.ini, and the page's text under a name you choose, "
+                        "as its S A V E button does?"
+                      : "Your changes to the User.INI page are not saved yet.\r\n\r\nSave the page's text "
+                        "under a name you choose, as its S A V E button does?");
+        EXPECT_EQ(w.closes, 0) << "the Save As was cancelled";
+        EXPECT_TRUE(w.ini->hasUnsavedEdits());
+
+        w.ini->mnuFileExit_Click();
+        EXPECT_EQ(w.closes, 1);
+        EXPECT_EQ(readBytes(copy), w.ini->RTB_User[0].text() + "\r\n");
+        EXPECT_EQ(readBytes(w.system() + "User.ini").find("DesiredFOV=100\r\n") != std::string::npos, settingsToo);
+        EXPECT_FALSE(w.ini->hasUnsavedEdits());
+    }
+}
+
+TEST(SaveStatus, FileSaveNeverCallsARawPagesEditsSavedNorSaysNothingToSaveAboutThem) {
+    Window w;
+    w.ini->RTB_User[1].userTypes(w.ini->RTB_User[1].text() + "\r\n; mine");
+    w.ini->frmFileSave_Click();
+    EXPECT_EQ(w.s.status.lines, std::vector<std::string>{
+                                    "Nothing saved. The edits of the UT2004.INI page are saved by its own S A V E "
+                                    "button"});
+    EXPECT_TRUE(w.ini->hasUnsavedEdits());
+    EXPECT_EQ(
+        brevane::saveStatus({1, 0, false, {"MouseSensitivity of User.ini"}, {"the User.INI page"}}),
+        "Saved 1 setting in User.ini. Not saved: MouseSensitivity of User.ini. The edits of the User.INI page "
+        "are saved by its own S A V E button");
+}
+
+TEST(MessageButtons, EnterGivesTheSafeAnswer) {
+    // The start-up message that no game was found goes on with the sandbox: Browse... is no default.
+    EXPECT_EQ(tk::defaultAnswer(tk::MessageButtons::OkBrowse), tk::MessageAnswer::Ok);
+    EXPECT_EQ(tk::defaultAnswer(tk::MessageButtons::SaveDiscardCancel), tk::MessageAnswer::Save);
+    EXPECT_EQ(tk::defaultAnswer(tk::MessageButtons::Ok), tk::MessageAnswer::Ok);
+}
+
 TEST(SaveStatus, TheLineCountsTheSettingsWrittenIntoEachFile) {
     Window w;
     w.ini->frmFileSave_Click();

@@ -25,7 +25,7 @@ struct SlowMessages : tk::MessageBoxService {
         return tk::MessageAnswer::Ok;
     }
     std::size_t choose(const std::string&, const std::vector<std::string>&, std::size_t cancelIndex,
-                       tk::MessageIcon) override {
+                       tk::MessageIcon, std::size_t) override {
         ++shown;
         if (whileOpen) whileOpen();
         return cancelIndex;

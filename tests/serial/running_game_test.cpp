@@ -150,6 +150,7 @@ TEST(RunningGame, TheWindowAsksBeforeSavingAndSaveAnywaySaves) {
     ASSERT_EQ(s.messages.shown.size(), 1u);
     EXPECT_NE(s.messages.shown[0].text.find(brevane::kGameRunningMessage), std::string::npos);
     EXPECT_EQ(s.messages.shown[0].choices, (std::vector<std::string>{"Save Anyway", "Cancel"}));
+    EXPECT_EQ(s.messages.shown[0].defaultChoice, 1u) << "Enter cancels: the game would overwrite the save";
     EXPECT_FALSE(fs::exists(f.dir.path() / "User.ini.bak")) << "Cancel writes nothing";
     ini.frmFileSave_Click();
     EXPECT_FALSE(fs::exists(f.dir.path() / "User.ini.bak")) << "Escape cancels too";

@@ -17,7 +17,7 @@ public:
         return tk::MessageAnswer::Ok;
     }
     std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
-                       tk::MessageIcon) override {
+                       tk::MessageIcon, std::size_t) override {
         shown.push_back(text);
         return cancelIndex;
     }

@@ -18,6 +18,7 @@ struct ScriptedMessages : tk::MessageBoxService {
         tk::MessageButtons buttons;
         tk::MessageIcon icon;
         std::vector<std::string> choices; ///< the buttons' words of a choice (choose); empty for show
+        std::size_t defaultChoice = 0;    ///< the button Enter presses in a choice
     };
     std::vector<Shown> shown;
     std::deque<tk::MessageAnswer> answers; ///< empty: Ok / No
@@ -36,8 +37,8 @@ struct ScriptedMessages : tk::MessageBoxService {
         return tk::unattendedAnswer(buttons);
     }
     std::size_t choose(const std::string& text, const std::vector<std::string>& buttons, std::size_t cancelIndex,
-                       tk::MessageIcon icon) override {
-        shown.push_back({text, tk::MessageButtons::Ok, icon, buttons});
+                       tk::MessageIcon icon, std::size_t defaultIndex) override {
+        shown.push_back({text, tk::MessageButtons::Ok, icon, buttons, defaultIndex});
         if (whileOpen) whileOpen(shown.back());
         if (picks.empty()) return cancelIndex;
         const std::string pick = picks.front();

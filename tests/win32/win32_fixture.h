@@ -17,7 +17,7 @@ struct ScriptedMessages : tk::MessageBoxService {
         return answer;
     }
     std::size_t choose(const std::string& text, const std::vector<std::string>&, std::size_t cancelIndex,
-                       tk::MessageIcon) override {
+                       tk::MessageIcon, std::size_t) override {
         texts.push_back(text);
         return cancelIndex;
     }
