@@ -1,20 +1,39 @@
 #include "app/raw_ini_pages.h"
 
+#include <filesystem>
+#include <optional>
+
+#include "documents/ignore_case.h"
 #include "documents/raw_pages.h"
+#include "documents/read_file.h"
+#include "documents/save_history.h"
+#include "documents/save_lock.h"
 
 namespace brevane {
 
 namespace {
-const char *const kIniFilter = "INI files (*.ini)|*.ini|All files (*.*)|*.*";
+const char* const kIniFilter = "INI files (*.ini)|*.ini|All files (*.*)|*.*";
 
 std::vector<std::string> sectionList(int i) {
-    const auto &list = i == 0 ? kUserIniSections : kGameIniSections;
+    const auto& list = i == 0 ? kUserIniSections : kGameIniSections;
     return {list.begin(), list.end()};
+}
+
+// The folder (with a separator) whose User.ini or UT2004.ini `path` is, when that folder is the one the
+// window edits; "" for any other file.
+std::string editedFolderOf(const std::string& path, const std::string& systemFolder) {
+    namespace fs = std::filesystem;
+    const fs::path chosen(path);
+    const std::string name = chosen.filename().string();
+    if (systemFolder.empty() || (!equalsIgnoreCase(name, "User.ini") && !equalsIgnoreCase(name, "UT2004.ini")))
+        return {};
+    std::error_code ec;
+    return fs::equivalent(chosen.parent_path(), fs::path(systemFolder), ec) && !ec ? systemFolder : std::string();
 }
 } // namespace
 
-RawIniPages::RawIniPages(tk::Form &form, tk::ControlArray<tk::RichTextBox> &RTB_User, const AppState &state,
-                         const tk::Services &services)
+RawIniPages::RawIniPages(tk::Form& form, tk::ControlArray<tk::RichTextBox>& RTB_User, const AppState& state,
+                         const tk::Services& services)
     : Label15(form, "Label15"), Label14(form, "Label14"), cbx_Search_UserINI(form, "cbx_Search_UserINI"),
       tbxSearch(form, "tbxSearch"), cbSearch(form, "cbSearch"), cb_SaveUserText(form, "cb_SaveUserText"),
       m_form(form), m_text(RTB_User), m_state(state), m_services(services) {
@@ -22,15 +41,15 @@ RawIniPages::RawIniPages(tk::Form &form, tk::ControlArray<tk::RichTextBox> &RTB_
         Label15.add(i, i == 0 ? "User.ini" : "UT2004.ini");
         Label14.add(i, "Jump To Section");
         cbx_Search_UserINI.add(i, sectionList(i)).Click = [this, i] { cbx_Search_UserINI_Click(i); };
-        tk::TextBox &box = tbxSearch.add(i);
+        tk::TextBox& box = tbxSearch.add(i);
         box.KeyPress = [this, i](int charCode) { tbxSearch_KeyPress(i, charCode); };
         cbSearch.add(i, "SEARCH").Click = [this, i] { cbSearch_Click(i); };
         cb_SaveUserText.add(i, "S A V E").Click = [this, i] { cb_SaveUserText_Click(i); };
     }
 }
 
-bool RawIniPages::search(int i, const std::string &s) {
-    tk::RichTextBox &page = m_text[i];
+bool RawIniPages::search(int i, const std::string& s) {
+    tk::RichTextBox& page = m_text[i];
     std::size_t p = findIgnoringCase(page.text(), s);
     if (p == 0) return false;
     m_form.setFocus(&page);
@@ -63,8 +82,22 @@ void RawIniPages::cb_SaveUserText_Click(int i) {
     if (!m_services.files) return;
     const std::string path = m_services.files->saveFile(kIniFilter, "ini", m_state.SystemFolder);
     if (path.empty()) return;
-    const ConfigDocument &shown = i == 0 ? m_state.userIni : m_state.gameIni;
-    const std::string error = saveRawCopy(path, m_text[i].text(), shown.form, shown.usualEnding());
+    const ConfigDocument& shown = i == 0 ? m_state.userIni : m_state.gameIni;
+    // Saved over the game's own file, the page's text is a save of that folder as File > Save is: it
+    // waits for another save of the folder, and the file it replaces goes into the save history.
+    const std::string folder = editedFolderOf(path, m_state.SystemFolder);
+    SaveLock lock;
+    std::optional<std::string> replaced;
+    std::string error;
+    if (!folder.empty()) {
+        error = lock.acquire(folder);
+        if (FileText before = ReadFile(path); error.empty() && before.ok) replaced = std::move(before.text);
+    }
+    if (error.empty()) error = saveRawCopy(path, m_text[i].text(), shown.form, shown.usualEnding());
+    if (error.empty() && replaced)
+        keepInHistory(folder, {{std::filesystem::path(path).filename().string(), *replaced}},
+                      {std::string(kRawPageNames[i]).substr(4)});
+    lock.release();
     // Saved under a name of the user's choice: the page's edits are kept, no longer unsaved.
     if (error.empty()) m_text[i].forgetUserEdits();
     if (error.empty() || !m_services.messages) return;

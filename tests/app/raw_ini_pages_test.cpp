@@ -6,6 +6,7 @@
 
 #include "app/raw_ini_pages.h"
 #include "documents/raw_pages.h"
+#include "documents/save_history.h"
 #include "support/scripted_services.h"
 #include "support/test_support.h"
 
@@ -23,15 +24,15 @@ struct RawPagesFixture {
     brevane::RawIniPages pages{form, RTB_User, state, services};
     tk::Control other{form, "other", true};
 
-    RawPagesFixture(const std::string &userText, const std::string &gameText) {
+    RawPagesFixture(const std::string& userText, const std::string& gameText) {
         RTB_User.add(0).setText(userText);
         RTB_User.add(1).setText(gameText);
         form.setFocus(&other);
     }
 };
 
-int sectionIndex(int page, const std::string &header) {
-    const auto &list = page == 0 ? brevane::kUserIniSections : brevane::kGameIniSections;
+int sectionIndex(int page, const std::string& header) {
+    const auto& list = page == 0 ? brevane::kUserIniSections : brevane::kGameIniSections;
     for (int i = 0; i < 66; ++i)
         if (header == list[i]) return i;
     return -1;
@@ -63,7 +64,7 @@ TEST(RawIniPages, SectionListsAreFixedAndCarryTheEscapeCharacter) {
 TEST(RawIniPages, SearchSelectsTheFirstOccurrenceIgnoringCaseOrSaysNotFound) {
     enum Source { Button, EnterKey, Pick };
     struct Case {
-        const char *name;
+        const char* name;
         int page;
         Source source;
         std::string what; // search text, or the header to pick
@@ -87,7 +88,7 @@ TEST(RawIniPages, SearchSelectsTheFirstOccurrenceIgnoringCaseOrSaysNotFound) {
          "Deathmatch MaplistRecord]",
          -1},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         RawPagesFixture f(kUserText, kGameText);
         if (c.source == Pick) {
             int index = sectionIndex(c.page, c.what);
@@ -100,7 +101,7 @@ TEST(RawIniPages, SearchSelectsTheFirstOccurrenceIgnoringCaseOrSaysNotFound) {
             else
                 f.pages.tbxSearch[c.page].fireKeyPress(13);
         }
-        tk::RichTextBox &box = f.RTB_User[c.page];
+        tk::RichTextBox& box = f.RTB_User[c.page];
         if (c.start >= 0) {
             EXPECT_TRUE(f.messages.shown.empty()) << c.name;
             EXPECT_EQ(f.form.focused(), &box) << c.name;
@@ -150,7 +151,7 @@ TEST(RawIniPages, SaveWritesThePageTextPlusOneCrLf) {
                  {"[URL]\r\n", "[URL]\r\n"},
                  {"a\r\n\r\n", "a\r\n\r\n"},
                  {std::string("\xe2\x82\xac\x1b\0z", 6), std::string("\x80\x1b\0z", 4)}};
-    for (const auto &[text, bytes] : cases) {
+    for (const auto& [text, bytes] : cases) {
         TempDir dir;
         RawPagesFixture f(text, "other page");
         f.state.SystemFolder = dir.folder();
@@ -160,12 +161,28 @@ TEST(RawIniPages, SaveWritesThePageTextPlusOneCrLf) {
         EXPECT_EQ(readBytes(f.files.nextPath), bytes + "\r\n");
         // As File > Save writes: the file replaced is kept beside it, and no temporary file is left.
         EXPECT_EQ(readBytes(f.files.nextPath + ".bak"), "an older file that is longer than the new one");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
-                  2);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+            2);
         EXPECT_EQ(f.files.initialDirs, std::vector<std::string>{dir.folder()});
         EXPECT_TRUE(f.messages.shown.empty());
         EXPECT_EQ(f.RTB_User[0].text(), text);
     }
+}
+
+TEST(RawIniPages, APageSavedOverTheGamesOwnFileIsASaveOfItsFolderKeptInTheHistory) {
+    TempDir dir;
+    RawPagesFixture f(kUserText, kGameText);
+    f.state.SystemFolder = dir.folder();
+    writeBytes(dir.path() / "User.ini", "[Engine.Input]\r\nW=MoveForward\r\n");
+    f.files.nextPath = dir.folder() + "User.ini";
+    f.pages.cb_SaveUserText[0].userClicks();
+    EXPECT_EQ(readBytes(dir.path() / "User.ini"), kUserText + "\r\n");
+    const std::vector<brevane::HistoryEntry> history = brevane::listHistory(dir.folder());
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_TRUE(history[0].has("User.ini"));
+    EXPECT_EQ(readBytes(history[0].folder + "User.ini"), "[Engine.Input]\r\nW=MoveForward\r\n");
+    EXPECT_EQ(history[0].changed, std::vector<std::string>{"User.INI page"});
 }
 
 TEST(RawIniPages, APageShowsTheDecodedTextAndSavesInTheFilesOwnForm) {
