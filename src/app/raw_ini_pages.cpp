@@ -28,7 +28,15 @@ std::string editedFolderOf(const std::string& path, const std::string& systemFol
     if (systemFolder.empty() || (!equalsIgnoreCase(name, "User.ini") && !equalsIgnoreCase(name, "UT2004.ini")))
         return {};
     std::error_code ec;
-    return fs::equivalent(chosen.parent_path(), fs::path(systemFolder), ec) && !ec ? systemFolder : std::string();
+    if (fs::equivalent(chosen.parent_path(), fs::path(systemFolder), ec) && !ec) return systemFolder;
+    // Where the file system cannot tell (Wine), the same folder as written, in Windows' letter case rules.
+    const std::string asWritten = fs::path(systemFolder).lexically_normal().generic_string();
+    const std::string chosenFolder = (chosen.parent_path() / "").lexically_normal().generic_string();
+#ifdef _WIN32
+    return equalsIgnoreCase(asWritten, chosenFolder) ? systemFolder : std::string();
+#else
+    return asWritten == chosenFolder ? systemFolder : std::string();
+#endif
 }
 } // namespace
 
@@ -94,12 +102,17 @@ void RawIniPages::cb_SaveUserText_Click(int i) {
         if (FileText before = ReadFile(path); error.empty() && before.ok) replaced = std::move(before.text);
     }
     if (error.empty()) error = saveRawCopy(path, m_text[i].text(), shown.form, shown.usualEnding());
+    std::string historyError;
     if (error.empty() && replaced)
-        keepInHistory(folder, {{std::filesystem::path(path).filename().string(), *replaced}},
-                      {std::string(kRawPageNames[i]).substr(4)});
+        historyError = keepInHistory(folder, {{std::filesystem::path(path).filename().string(), *replaced}},
+                                     {std::string(kRawPageNames[i]).substr(4)});
     lock.release();
     // Saved under a name of the user's choice: the page's edits are kept, no longer unsaved.
     if (error.empty()) m_text[i].forgetUserEdits();
+    if (!historyError.empty() && m_services.messages)
+        m_services.messages->show("The file before this save could not be kept in the save history: " +
+                                      historyError,
+                                  tk::MessageButtons::Ok, tk::MessageIcon::Warning);
     if (error.empty() || !m_services.messages) return;
     m_services.messages->show("Brevane could not save the file\r\n\r\n    " + path + "\r\n\r\n" + error,
                               tk::MessageButtons::Ok, tk::MessageIcon::Warning);

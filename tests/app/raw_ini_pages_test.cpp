@@ -178,6 +178,7 @@ TEST(RawIniPages, APageSavedOverTheGamesOwnFileIsASaveOfItsFolderKeptInTheHistor
     f.files.nextPath = dir.folder() + "User.ini";
     f.pages.cb_SaveUserText[0].userClicks();
     EXPECT_EQ(readBytes(dir.path() / "User.ini"), kUserText + "\r\n");
+    EXPECT_TRUE(f.messages.shown.empty()) << f.messages.shown.front().text;
     const std::vector<brevane::HistoryEntry> history = brevane::listHistory(dir.folder());
     ASSERT_EQ(history.size(), 1u);
     EXPECT_TRUE(history[0].has("User.ini"));
