@@ -11,8 +11,10 @@
 
 namespace {
 
-// Presses Enter in the message box titled "Brevane" once it is up; closes it with Escape if Enter did
-// not, so that a failing test never hangs.
+// Presses Enter in the message box titled "Brevane" once it is up, as the dialog manager handles the
+// key: it asks the box for its default button (DM_GETDEFID) and presses that. A synthetic key press
+// would need the keyboard focus, which a window under Wine without a window manager may never get.
+// Closes the box with Escape if it names no default button, so that a failing test never hangs.
 class EnterPresser {
 public:
     EnterPresser()
@@ -23,12 +25,11 @@ public:
                   box = FindWindowW(nullptr, L"Brevane");
               }
               if (!box) return;
-              SetForegroundWindow(box);
               Sleep(100);
-              press(VK_RETURN);
-              for (int i = 0; i < 40 && IsWindow(box); ++i)
-                  Sleep(25);
-              if (IsWindow(box)) {
+              const LRESULT defId = SendMessageW(box, DM_GETDEFID, 0, 0);
+              if (HIWORD(defId) == DC_HASDEFID) {
+                  PostMessageW(box, WM_COMMAND, MAKEWPARAM(LOWORD(defId), BN_CLICKED), 0);
+              } else {
                   m_enterClosedIt = false;
                   PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
               }
@@ -41,13 +42,6 @@ public:
     }
 
 private:
-    static void press(WORD key) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wVk = input[1].ki.wVk = key;
-        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-    }
     std::atomic<bool> m_enterClosedIt{true};
     std::thread m_thread;
 };
