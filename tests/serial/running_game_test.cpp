@@ -21,6 +21,16 @@ extern char** environ;
 
 namespace {
 
+/// Types into a text box as a user does, so that the next save has something to write (a save that
+/// changes no byte leaves no .bak).
+void typeInto(brevane::INI& ini, const char* control, const std::string& text) {
+    auto* box = dynamic_cast<tk::TextBox*>(ini.form.find(control));
+    ASSERT_NE(box, nullptr) << control;
+    ini.form.setFocus(box);
+    box->setText(text);
+    ini.form.setFocus(&ini.pb_Player);
+}
+
 using namespace testing_support;
 namespace fs = std::filesystem;
 
@@ -135,10 +145,12 @@ TEST(RunningGame, TheWindowAsksBeforeSavingAndSaveAnywaySaves) {
     ini.Form_Load(pathsFor(f.dir.folder()));
     ini.checkGameAtStart();
     EXPECT_TRUE(s.messages.shown.empty()) << "no game: no word at start";
+    typeInto(ini, "tbx_FOV", "100");
     ini.frmFileSave_Click();
     EXPECT_TRUE(s.messages.shown.empty()) << "no game: no question";
     ASSERT_TRUE(fs::exists(f.dir.path() / "User.ini.bak"));
     fs::remove(f.dir.path() / "User.ini.bak");
+    typeInto(ini, "tbx_FOV", "101");
 
     Forms forms;
     FakeGame game(forms.nativeProgram("UT2004"), forms.nativeProgram("UT2004")); // the community patch
