@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "documents/installation.h"
 #include "platform/files.h"
 #include "platform/user_home.h"
 
@@ -87,16 +88,7 @@ std::string sequenceName(long number) {
 }
 
 std::string localTimeNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-#ifdef _WIN32
-    local = *std::localtime(&now); // the Windows C library keeps its result per thread
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return localTimeText(std::chrono::file_clock::now());
 }
 
 std::string separator() {
